@@ -1,0 +1,1 @@
+int stackshot_app_placeholder;

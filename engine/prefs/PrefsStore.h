@@ -1,0 +1,58 @@
+#pragma once
+// The preference store: typed values (int, float, string) under string keys.
+//
+// Reading a key with a type other than the one it was written with returns the
+// default, so a stale or foreign value never turns into a wrong number. Stores
+// implement the small protected interface; the typed calls live here once.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+// In the order of the alternatives of PrefsValue.
+enum class PrefsType { Int, Float, String };
+
+const char* ToString(PrefsType type);
+
+using PrefsValue = std::variant<int, float, std::string>;
+
+class PrefsStore {
+public:
+    struct Entry {
+        std::string key;
+        PrefsValue value;
+        PrefsType Type() const { return static_cast<PrefsType>(value.index()); }
+    };
+
+    virtual ~PrefsStore() = default;
+
+    int GetInt(const std::string& key, int def = 0);
+    float GetFloat(const std::string& key, float def = 0);
+    std::string GetString(const std::string& key, std::string def = "");
+    void SetInt(const std::string& key, int value) { Write(key, ValueView(value)); }
+    void SetFloat(const std::string& key, float value) { Write(key, ValueView(value)); }
+    void SetString(const std::string& key, std::string_view value) { Write(key, ValueView(value)); }
+
+    virtual bool HasKey(const std::string& key) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+    // Every entry, sorted by key (byte order).
+    virtual std::vector<Entry> Entries() = 0;
+
+protected:
+    // A value being written; the string is only borrowed, so a write need not copy it.
+    using ValueView = std::variant<int, float, std::string_view>;
+
+    virtual std::optional<PrefsValue> Read(const std::string& key) = 0;
+    virtual void Write(const std::string& key, ValueView value) = 0;
+};
+
+static_assert(std::is_same_v<std::variant_alternative_t<static_cast<int>(PrefsType::Int), PrefsValue>, int>);
+static_assert(std::is_same_v<std::variant_alternative_t<static_cast<int>(PrefsType::Float), PrefsValue>, float>);
+static_assert(std::is_same_v<std::variant_alternative_t<static_cast<int>(PrefsType::String), PrefsValue>, std::string>);
+
+}  // namespace engine

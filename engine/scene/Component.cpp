@@ -1,0 +1,77 @@
+#include "engine/scene/Component.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+Component::~Component() {
+    if (Runtime::HasCurrent() && (slots_[0] >= 0 || slots_[1] >= 0 || slots_[2] >= 0)) Runtime::Current().Delist(*this);
+}
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    RefreshActive();
+}
+
+void Component::RefreshActive() {
+    GameObject& go = *gameObject_;
+    if (!awoken_ && go.activeInHierarchy_ && !destroyed_) {
+        awoken_ = true;
+        Awake();
+    }
+    bool now = enabled_ && go.activeInHierarchy_ && !destroyed_ && awoken_;
+    if (now == activeAndEnabled_) return;
+    activeAndEnabled_ = now;
+    Runtime& rt = Runtime::Current();
+    if (now) {
+        rt.Enlist(*this);
+        OnEnable();
+    } else {
+        rt.Delist(*this);
+        OnDisable();
+        RunDisableListeners();
+    }
+}
+
+Component::ListenerId Component::AddDisableListener(std::function<void()> fn) {
+    listeners_.push_back({nextListener_, false, std::move(fn)});
+    return nextListener_++;
+}
+
+Component::ListenerId Component::AddDestroyListener(std::function<void()> fn) {
+    listeners_.push_back({nextListener_, true, std::move(fn)});
+    return nextListener_++;
+}
+
+void Component::RemoveListener(ListenerId id) {
+    for (auto& l : listeners_)
+        if (l.id == id) l.fn = nullptr;
+}
+
+// Listeners run once: each is taken out of the list before it runs, so a
+// listener may add or remove others safely.
+void Component::RunDisableListeners() {
+    for (size_t i = 0; i < listeners_.size(); ++i) {
+        if (listeners_[i].onDestroy || !listeners_[i].fn) continue;
+        auto fn = std::move(listeners_[i].fn);
+        listeners_[i].fn = nullptr;
+        fn();
+    }
+    std::erase_if(listeners_, [](const Listener& l) { return !l.fn; });
+}
+
+void Component::RunDestroyListeners() {
+    for (size_t i = 0; i < listeners_.size(); ++i) {
+        if (!listeners_[i].fn) continue;
+        auto fn = std::move(listeners_[i].fn);
+        listeners_[i].fn = nullptr;
+        fn();
+    }
+    listeners_.clear();
+}
+
+}  // namespace engine

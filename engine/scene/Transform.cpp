@@ -1,0 +1,125 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+float SafeInverse(float v) { return std::fabs(v) < 1e-12f ? 0.0f : 1.0f / v; }
+}  // namespace
+
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
+
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion q) {
+    localRotation_ = parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q;
+}
+
+Vector3 Transform::lossyScale() const {
+    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Vector3 s = lossyScale();
+    Vector3 v = rotation().Inverse() * (world - position());
+    return {v.x * SafeInverse(s.x), v.y * SafeInverse(s.y), v.z * SafeInverse(s.z)};
+}
+
+void Transform::LookAt(Vector3 target, Vector3 up) {
+    Vector3 d = target - position();
+    if (d.SqrMagnitude() > 1e-10f) SetRotation(Quaternion::LookRotation(d, up));
+}
+
+int Transform::GetSiblingIndex() const {
+    if (parent_) {
+        auto& k = parent_->children_;
+        return static_cast<int>(std::find(k.begin(), k.end(), this) - k.begin());
+    }
+    if (Scene* s = owner_->scene()) {
+        auto roots = s->GetRootGameObjects();
+        return static_cast<int>(std::find(roots.begin(), roots.end(), owner_) - roots.begin());
+    }
+    return 0;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (auto* child : children_) {
+        if (child->gameObject().name() != head) continue;
+        if (slash == std::string_view::npos) return child;
+        if (auto* t = child->Find(path.substr(slash + 1))) return t;
+    }
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &other) return true;
+    return false;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
+    Vector3 wp = position();
+    Quaternion wr = rotation();
+    Vector3 ws = lossyScale();
+
+    // Take ownership out of the old place.
+    std::unique_ptr<GameObject> owned;
+    if (parent_) {
+        auto& kids = parent_->children_;
+        kids.erase(std::remove(kids.begin(), kids.end(), this), kids.end());
+        auto& list = parent_->owner_->ownedChildren_;
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == owner_; });
+        owned = std::move(*it);
+        list.erase(it);
+    } else {
+        auto& roots = owner_->scene()->roots_;
+        auto it = std::find_if(roots.begin(), roots.end(), [&](auto& p) { return p.get() == owner_; });
+        owned = std::move(*it);
+        roots.erase(it);
+    }
+
+    parent_ = parent;
+    if (parent) {
+        parent->children_.push_back(this);
+        parent->owner_->ownedChildren_.push_back(std::move(owned));
+        if (parent->owner_->scene() != owner_->scene())
+            ReassignScene(parent->owner_->scene());
+    } else {
+        owner_->scene()->roots_.push_back(std::move(owned));
+    }
+
+    if (worldPositionStays) {
+        SetPosition(wp);
+        SetRotation(wr);
+        Vector3 ps = parent ? parent->lossyScale() : Vector3::One();
+        localScale_ = {ws.x * SafeInverse(ps.x), ws.y * SafeInverse(ps.y), ws.z * SafeInverse(ps.z)};
+    }
+    owner_->RefreshHierarchy();
+}
+
+}  // namespace engine
+
+namespace engine {
+void Transform::ReassignScene(Scene* scene) {
+    owner_->scene_ = scene;
+    for (auto* child : children_) child->ReassignScene(scene);
+}
+}  // namespace engine
