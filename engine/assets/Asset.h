@@ -1,0 +1,15 @@
+#pragma once
+// A data asset: an object described by one JSON file of the content directory.
+#include <string>
+
+namespace engine {
+
+class Asset {
+public:
+    virtual ~Asset() = default;
+
+    std::string name;  // the file's "name" field, or else the file's stem
+    std::string file;  // the file it was loaded from
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// What the readers of one load share: whether a problem stops the load or is
+// collected, the problems collected, and the references to resolve at the end.
+#include <functional>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/AssetError.h"
+
+namespace engine {
+
+class Asset;
+
+class JsonReadContext {
+public:
+    enum class Mode { StopAtFirst, CollectAll };
+
+    // A field naming another asset, resolved once every file is loaded.
+    struct PendingReference {
+        std::string file;
+        std::string path;
+        std::string name;
+        std::type_index type;                // the type the field needs
+        std::function<bool(Asset&)> assign;  // points the field at the asset; false if of another type
+    };
+
+    explicit JsonReadContext(Mode mode = Mode::StopAtFirst) : mode_(mode) {}
+
+    Mode GetMode() const { return mode_; }
+    // StopAtFirst: throws `error`. CollectAll: records it and returns.
+    void Report(const AssetError& error);
+    const std::vector<std::string>& Problems() const { return problems_; }
+
+    void Defer(PendingReference reference) { references_.push_back(std::move(reference)); }
+    std::vector<PendingReference> TakeReferences() { return std::exchange(references_, {}); }
+
+private:
+    Mode mode_;
+    std::vector<std::string> problems_;
+    std::vector<PendingReference> references_;
+};
+
+}  // namespace engine

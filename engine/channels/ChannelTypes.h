@@ -1,0 +1,10 @@
+#pragma once
+// Makes the channel and variable assets loadable: VoidEventChannel, IntEventChannel,
+// FloatEventChannel, IntVariable and FloatVariable (with an optional "value").
+namespace engine {
+
+class AssetDatabase;
+
+void RegisterChannelTypes(AssetDatabase& database);
+
+}  // namespace engine
