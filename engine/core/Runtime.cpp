@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Guard.h"
+
 namespace engine {
 namespace {
 Runtime* g_current = nullptr;
@@ -19,6 +21,9 @@ Runtime::~Runtime() {
     while (!services_.empty()) services_.pop_back();
     g_current = outer == this ? previous_ : outer;
 }
+
+Runtime::CurrentScope::CurrentScope(Runtime* rt) : saved(g_current) { g_current = rt; }
+Runtime::CurrentScope::~CurrentScope() { g_current = saved; }
 
 Runtime& Runtime::Current() {
     if (!g_current) throw std::logic_error("no engine runtime exists");
@@ -44,7 +49,7 @@ void Runtime::RunHooks(Phase phase) {
     bool dead = false;
     for (size_t i = 0; i < list.size(); ++i) {
         Hook* h = list[i].get();
-        if (h->fn) h->fn();
+        if (h->fn) Guarded("frame hook", h->fn);
         else dead = true;
     }
     if (dead) std::erase_if(list, [](const std::unique_ptr<Hook>& h) { return !h->fn; });
@@ -92,9 +97,9 @@ void Runtime::RunList(int l) {
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (!c || !c->started_) continue;
-        if (l == kUpdate) c->Update();
-        else if (l == kLate) c->LateUpdate();
-        else c->FixedUpdate();
+        if (l == kUpdate) Guarded("Update", [c] { c->Update(); });
+        else if (l == kLate) Guarded("LateUpdate", [c] { c->LateUpdate(); });
+        else Guarded("FixedUpdate", [c] { c->FixedUpdate(); });
     }
     Compact(l);
 }
@@ -107,7 +112,7 @@ void Runtime::RunStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->activeAndEnabled_) continue;  // re-queued when enabled again
         c->started_ = true;
-        if (c->callbacks_ & callback::Start) c->Start();
+        if (c->callbacks_ & callback::Start) Guarded("Start", [c] { c->Start(); });
     }
     startBatch_.clear();
 }

@@ -54,7 +54,10 @@ public:
     T& Service() {
         static const char tag = 0;
         for (auto& s : services_)
-            if (s.first == &tag) return *static_cast<T*>(s.second.get());
+            if (s.first == &tag) return *static_cast<T*>(s.second->get());
+        // Built while this runtime is current, so a service that joins the frame
+        // through hooks joins this runtime's frame.
+        CurrentScope scope(this);
         auto owned = std::make_unique<ServiceHolder<T>>();
         T& ref = owned->value;
         services_.emplace_back(&tag, std::unique_ptr<ServiceBase>(std::move(owned)));
@@ -76,6 +79,11 @@ public:
     void QueueStart(Component& c);
 
 private:
+    struct CurrentScope {
+        explicit CurrentScope(Runtime* rt);
+        ~CurrentScope();
+        Runtime* saved;
+    };
     struct ServiceBase {
         virtual ~ServiceBase() = default;
         virtual void* get() = 0;
