@@ -1,0 +1,25 @@
+#pragma once
+// Where clip events go: every component on the playing object that implements
+// this interface gets each event's function name, as with Unity's SendMessage
+// (disabled components included). Implement it beside Component:
+//
+//   struct Shooter : Component, AnimationEventReceiver {
+//       void OnAnimationEvent(std::string_view function) override { if (function == "Fire") Shoot(); }
+//   };
+#include <string_view>
+
+namespace engine {
+
+class GameObject;
+
+class AnimationEventReceiver {
+public:
+    virtual ~AnimationEventReceiver() = default;
+    virtual void OnAnimationEvent(std::string_view function) = 0;
+};
+
+// Calls every receiver on `target`, each Guarded (a throwing receiver is logged and
+// the others still run). Returns how many there were. Allocates nothing.
+int SendAnimationEvent(GameObject& target, std::string_view function);
+
+}  // namespace engine
