@@ -1,0 +1,25 @@
+#pragma once
+// A sound by name. The headless game only needs to know which clip plays and for
+// how long; the window build synthesises the samples from the name, so a clip
+// carries no sample data. Content declares clips as data assets
+// ({"type": "AudioClip", "name": "Shoot", "length": 0.2}); code may also make
+// them as plain values.
+#include <string>
+
+#include "engine/assets/Asset.h"
+
+namespace engine {
+
+class JsonReader;
+
+class AudioClip : public Asset {
+public:
+    AudioClip() = default;
+    AudioClip(std::string clipName, float lengthSeconds) : length(lengthSeconds) { name = std::move(clipName); }
+
+    float length = 0;  // seconds at pitch 1
+};
+
+void LoadAudioClip(AudioClip& clip, JsonReader& reader);
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/render/Camera.h"
+
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+Camera* Camera::main() {
+    // Reused between calls: looking the camera up every frame allocates nothing.
+    static thread_local std::vector<Camera*> found;
+    SceneManager& scenes = Runtime::Current().scenes();
+    for (int i = 0; i < scenes.sceneCount(); ++i) {
+        found.clear();
+        scenes.GetSceneAt(i).FindObjectsOfType(found);
+        for (Camera* cam : found)
+            if (cam->IsActiveAndEnabled() && cam->gameObject().CompareTag(kMainTag)) return cam;
+    }
+    return nullptr;
+}
+
+Matrix4 Camera::worldToCameraMatrix() const {
+    const Transform& t = transform();
+    return Matrix4::View(t.position(), t.rotation());
+}
+
+Matrix4 Camera::projectionMatrix(float aspect) const {
+    return orthographic ? Matrix4::Orthographic(orthographicSize, aspect, nearClipPlane, farClipPlane)
+                        : Matrix4::Perspective(fieldOfView, aspect, nearClipPlane, farClipPlane);
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Vector2 size = Screen::size();
+    const Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(world);
+    const Vector3 ndc = projectionMatrix(size.x / size.y).MultiplyPoint(view);
+    return {(ndc.x + 1) * 0.5f * size.x, (ndc.y + 1) * 0.5f * size.y, -view.z};
+}
+
+}  // namespace engine

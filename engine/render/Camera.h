@@ -1,0 +1,32 @@
+#pragma once
+// A camera: its object's pose is the eye, looking along the object's forward (+z).
+// The main camera is the first active, enabled camera tagged "MainCamera".
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Matrix4.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Camera : public Component {
+public:
+    static constexpr const char* kMainTag = "MainCamera";
+
+    float fieldOfView = 60;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    Color backgroundColor = Color::FromRgb(0x314d79);
+    bool orthographic = false;
+    float orthographicSize = 5;  // half the view's height, orthographic only
+
+    // The current runtime's main camera, or null.
+    static Camera* main();
+
+    Matrix4 worldToCameraMatrix() const;
+    Matrix4 projectionMatrix(float aspect) const;
+    // Pixels from the screen's bottom-left (Screen's size); z is the distance in
+    // front of the camera (negative: behind it).
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+};
+
+}  // namespace engine

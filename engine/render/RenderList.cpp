@@ -1,0 +1,33 @@
+#include "engine/render/RenderList.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+Matrix4 CameraItem::Projection(float aspect) const {
+    // Without a camera nothing is drawn; Camera's defaults keep callers simple.
+    return camera ? camera->projectionMatrix(aspect) : Matrix4::Perspective(60, aspect, 0.3f, 1000);
+}
+
+void RenderList::Reserve(size_t drawCount, size_t textCount, size_t particleCount, size_t lightCount,
+                         size_t componentCount) {
+    draws.reserve(drawCount);
+    texts.reserve(textCount);
+    particles.reserve(particleCount);
+    lights.reserve(lightCount);
+    // Every drawn thing is a component, and most objects carry a few more.
+    scratch.reserve(std::max(componentCount, 4 * (drawCount + textCount + particleCount + lightCount)));
+}
+
+void RenderList::Clear() {
+    draws.clear();
+    texts.clear();
+    particles.clear();
+    lights.clear();
+    scratch.clear();
+    camera = CameraItem{};
+}
+
+}  // namespace engine
