@@ -1,1 +1,35 @@
-int main() { return 0; }
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "apps/stackshot/Headless.h"
+#include "apps/stackshot/Options.h"
+#include "apps/stackshot/Validate.h"
+
+int main(int argc, char** argv) {
+    using namespace stackshot::app;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = ParseOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "stackshot: %s\n%s", error.c_str(), Usage());
+        return 2;
+    }
+    if (options->contentDir.empty()) options->contentDir = DefaultContentDir(argv[0]);
+    try {
+        switch (options->mode) {
+            case Options::Mode::Help: std::fputs(Usage(), stdout); return 0;
+            case Options::Mode::Validate: return RunValidate(*options);
+            case Options::Mode::Headless: return RunHeadless(*options);
+            case Options::Mode::Window:
+                // No window in this build yet: play headless.
+                std::fputs("stackshot: no window support in this build; playing headless\n", stderr);
+                return RunHeadless(*options);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "stackshot: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

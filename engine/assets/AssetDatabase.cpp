@@ -42,10 +42,13 @@ void AssetDatabase::Load(const std::vector<std::filesystem::path>& files) {
 
     auto loaded = session.TakeAssets();
     assets_.reserve(assets_.size() + loaded.size());
+    const size_t first = assets_.size();
     for (auto& asset : loaded) {
         byName_.emplace(asset->name, asset.get());
         assets_.push_back(std::move(asset));
     }
+    // Enabled once the whole load is in, so an asset may use the others it names.
+    for (size_t i = first; i < assets_.size(); ++i) assets_[i]->OnEnable();
 }
 
 std::vector<std::string> AssetDatabase::Validate(const std::filesystem::path& dir) const {

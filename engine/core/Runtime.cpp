@@ -38,10 +38,11 @@ Runtime::HookId Runtime::AddHook(Phase phase, std::function<void()> fn) {
     return id;
 }
 
+// A removed hook is only marked: it may be the one running right now.
 void Runtime::RemoveHook(HookId id) {
     for (auto& list : hooks_)
         for (auto& h : list)
-            if (h && h->id == id) h->fn = nullptr;
+            if (h->id == id) h->removed = true;
 }
 
 void Runtime::RunHooks(Phase phase) {
@@ -49,10 +50,10 @@ void Runtime::RunHooks(Phase phase) {
     bool dead = false;
     for (size_t i = 0; i < list.size(); ++i) {
         Hook* h = list[i].get();
-        if (h->fn) Guarded("frame hook", h->fn);
-        else dead = true;
+        if (!h->removed) Guarded("frame hook", h->fn);
+        dead |= h->removed;
     }
-    if (dead) std::erase_if(list, [](const std::unique_ptr<Hook>& h) { return !h->fn; });
+    if (dead) std::erase_if(list, [](const std::unique_ptr<Hook>& h) { return h->removed; });
 }
 
 void Runtime::Enlist(Component& c) {

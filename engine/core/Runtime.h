@@ -98,6 +98,7 @@ private:
     struct Hook {
         HookId id;
         std::function<void()> fn;
+        bool removed = false;
     };
     void RunHooks(Phase phase);
     void RunList(int list);

@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/core/Guard.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/GameObject.h"
 
@@ -21,7 +22,7 @@ void Component::RefreshActive() {
     GameObject& go = *gameObject_;
     if (!awoken_ && go.activeInHierarchy_ && !destroyed_) {
         awoken_ = true;
-        Awake();
+        Guarded("Awake", [this] { Awake(); });
     }
     bool now = enabled_ && go.activeInHierarchy_ && !destroyed_ && awoken_;
     if (now == activeAndEnabled_) return;
@@ -29,10 +30,10 @@ void Component::RefreshActive() {
     Runtime& rt = Runtime::Current();
     if (now) {
         rt.Enlist(*this);
-        OnEnable();
+        Guarded("OnEnable", [this] { OnEnable(); });
     } else {
         rt.Delist(*this);
-        OnDisable();
+        Guarded("OnDisable", [this] { OnDisable(); });
         RunDisableListeners();
     }
 }
@@ -48,29 +49,40 @@ Component::ListenerId Component::AddDestroyListener(std::function<void()> fn) {
 }
 
 void Component::RemoveListener(ListenerId id) {
-    for (auto& l : listeners_)
-        if (l.id == id) l.fn = nullptr;
+    // Erased at once unless a pass is running over the list.
+    if (runningListeners_) {
+        for (auto& l : listeners_)
+            if (l.id == id) l.fn = nullptr;
+        return;
+    }
+    std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
 }
 
 // Listeners run once: each is taken out of the list before it runs, so a
 // listener may add or remove others safely.
 void Component::RunDisableListeners() {
-    for (size_t i = 0; i < listeners_.size(); ++i) {
+    runningListeners_ = true;
+    // Only those present when the pass begins: one added by a listener waits for the next.
+    const size_t count = listeners_.size();
+    for (size_t i = 0; i < count; ++i) {
         if (listeners_[i].onDestroy || !listeners_[i].fn) continue;
         auto fn = std::move(listeners_[i].fn);
         listeners_[i].fn = nullptr;
         fn();
     }
+    runningListeners_ = false;
     std::erase_if(listeners_, [](const Listener& l) { return !l.fn; });
 }
 
 void Component::RunDestroyListeners() {
+    runningListeners_ = true;
     for (size_t i = 0; i < listeners_.size(); ++i) {
         if (!listeners_[i].fn) continue;
         auto fn = std::move(listeners_[i].fn);
         listeners_[i].fn = nullptr;
         fn();
     }
+    runningListeners_ = false;
     listeners_.clear();
 }
 

@@ -98,6 +98,7 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;
     bool pendingDestroy_ = false;
+    bool runningListeners_ = false;
     int slots_[3] = {-1, -1, -1};  // update, late update, fixed update list slots
 
     struct Listener {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -82,7 +83,7 @@ void GameObject::DestroyTree() {
     for (size_t i = 0; i < transform_.children_.size(); ++i) transform_.children_[i]->gameObject().DestroyTree();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (c.awoken_) c.OnDestroy();
+        if (c.awoken_) Guarded("OnDestroy", [&c] { c.OnDestroy(); });
         c.RunDestroyListeners();
     }
 }
@@ -132,7 +133,7 @@ void GameObject::DestroyImmediate(GameObject& object) {
 void GameObject::RemoveComponentNow(Component& component) {
     component.destroyed_ = true;
     component.RefreshActive();
-    if (component.awoken_) component.OnDestroy();
+    if (component.awoken_) Guarded("OnDestroy", [&component] { component.OnDestroy(); });
     component.RunDestroyListeners();
     auto it = std::find_if(components_.begin(), components_.end(), [&](auto& p) { return p.get() == &component; });
     if (it != components_.end()) {

@@ -15,7 +15,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
@@ -23,7 +23,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quaternion q) {
-    localRotation_ = parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q;
+    Assign(localRotation_, parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -97,6 +97,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
 
     parent_ = parent;
+    Touch();
     if (parent) {
         parent->children_.push_back(this);
         parent->owner_->ownedChildren_.push_back(std::move(owned));
@@ -110,7 +111,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         Vector3 ps = parent ? parent->lossyScale() : Vector3::One();
-        localScale_ = {ws.x * SafeInverse(ps.x), ws.y * SafeInverse(ps.y), ws.z * SafeInverse(ps.z)};
+        Assign(localScale_, Vector3{ws.x * SafeInverse(ps.x), ws.y * SafeInverse(ps.y), ws.z * SafeInverse(ps.z)});
     }
     owner_->RefreshHierarchy();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent, and the
 // ordered list of its children. World values are computed from the parent chain.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,20 +14,20 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    explicit Transform(GameObject& owner) : owner_(&owner), version_(++lastVersion_) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) { Assign(localPosition_, p); }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    void SetLocalRotation(Quaternion q) { Assign(localRotation_, q); }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { Assign(localRotation_, Quaternion::Euler(e)); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) { Assign(localScale_, s); }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -58,11 +59,33 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& other) const;
 
+    // Change tracking. Every change of the local position, rotation or scale, or of
+    // the parent, stamps the transform from one global counter that only grows.
+    // worldVersion() is the newest stamp on the way to the root, so a reader that
+    // kept the value it saw knows in O(depth) whether the world pose may differ.
+    uint64_t version() const { return version_; }
+    uint64_t worldVersion() const {
+        uint64_t v = version_;
+        for (const Transform* t = parent_; t; t = t->parent_) v = t->version_ > v ? t->version_ : v;
+        return v;
+    }
+    static uint64_t latestVersion() { return lastVersion_; }
+
 private:
     friend class GameObject;
     void ReassignScene(class Scene* scene);
+    void Touch() { version_ = ++lastVersion_; }
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (field == value) return;  // rewriting the same value is not a move
+        field = value;
+        Touch();
+    }
+
+    inline static uint64_t lastVersion_ = 0;
     GameObject* owner_;
     Transform* parent_ = nullptr;
+    uint64_t version_;  // next to parent_: the world-version walk reads both
     std::vector<Transform*> children_;
     Vector3 localPosition_{};
     Quaternion localRotation_{};

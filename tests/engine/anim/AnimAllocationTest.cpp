@@ -3,7 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimatorControllerBuilder.h"
 #include "tests/engine/anim/AnimFixture.h"
-#include "tests/engine/render/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace engine::test {
 namespace {

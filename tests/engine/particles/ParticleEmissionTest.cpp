@@ -6,7 +6,7 @@
 
 #include "engine/math/Mathf.h"
 #include "tests/engine/particles/ParticleTestScene.h"
-#include "tests/engine/render/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace engine::test {
 namespace {

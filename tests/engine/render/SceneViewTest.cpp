@@ -14,7 +14,7 @@
 #include "engine/render/SceneView.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
-#include "tests/engine/render/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace engine {
 namespace {

@@ -1,0 +1,135 @@
+#include "apps/stackshot/Options.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace stackshot::app {
+namespace {
+bool ParseInt(const std::string& s, int& out) {
+    char* end = nullptr;
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (s.empty() || *end) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+bool ParseDouble(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && !*end;
+}
+}  // namespace
+
+const char* Usage() {
+    return "usage: stackshot [--headless] [options]\n"
+           "       stackshot validate [--content DIR]\n"
+           "options:\n"
+           "  --headless           run without a window on the deterministic clock\n"
+           "  --prefs FILE         preference store (default: $XDG_DATA_HOME/stackshot/prefs.db)\n"
+           "  --content DIR        content directory (default: the installed or source content/)\n"
+           "  --fps N              frames per game second (default 60)\n"
+           "  --seconds S          stop after S seconds of game time\n"
+           "  --script FILE        actions to play, one per line ('-' for standard input)\n"
+           "  --report FILE        JSON Lines report ('-' for standard output)\n"
+           "  --autoplay           play as a player would\n"
+           "  --levels N           with --autoplay: play N levels in a row\n"
+           "  --seed N             autoplay seed\n"
+           "  --screenshot FILE    render --seconds S and write the last frame as PNG\n"
+           "  --size WxH           window size (default 720x1280)\n"
+           "  --analytics-log FILE where the analytics reports are written\n"
+           "  --analytics-url URL  collector the analytics reports are posted to\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    size_t i = 0;
+    if (!args.empty() && args[0] == "validate") {
+        o.mode = Options::Mode::Validate;
+        i = 1;
+    }
+    auto value = [&](const std::string& flag) -> std::optional<std::string> {
+        if (i + 1 >= args.size()) {
+            error = flag + " needs a value";
+            return std::nullopt;
+        }
+        return args[++i];
+    };
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::optional<std::string> v;
+        if (a == "--help" || a == "-h") {
+            o.mode = Options::Mode::Help;
+        } else if (a == "--headless") {
+            if (o.mode != Options::Mode::Validate) o.mode = Options::Mode::Headless;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--prefs" || a == "--content" || a == "--script" || a == "--report" || a == "--screenshot" ||
+                   a == "--analytics-log" || a == "--analytics-url") {
+            if (!(v = value(a))) return std::nullopt;
+            if (a == "--prefs") o.prefsPath = *v;
+            else if (a == "--content") o.contentDir = *v;
+            else if (a == "--script") o.scriptPath = *v;
+            else if (a == "--report") o.reportPath = *v;
+            else if (a == "--screenshot") o.screenshotPath = *v;
+            else if (a == "--analytics-log") o.analyticsLog = *v;
+            else o.analyticsUrl = *v;
+        } else if (a == "--fps" || a == "--levels" || a == "--seed") {
+            if (!(v = value(a))) return std::nullopt;
+            int n = 0;
+            if (!ParseInt(*v, n) || n < 1) {
+                error = a + ": expected a whole number of 1 or more, got '" + *v + "'";
+                return std::nullopt;
+            }
+            if (a == "--fps") o.fps = n;
+            else if (a == "--levels") o.levels = n;
+            else o.seed = static_cast<unsigned>(n);
+        } else if (a == "--seconds") {
+            if (!(v = value(a))) return std::nullopt;
+            double s = 0;
+            if (!ParseDouble(*v, s) || s < 0) {
+                error = "--seconds: expected a number of seconds, got '" + *v + "'";
+                return std::nullopt;
+            }
+            o.seconds = s;
+        } else if (a == "--size") {
+            if (!(v = value(a))) return std::nullopt;
+            auto x = v->find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) || w < 1 ||
+                h < 1) {
+                error = "--size: expected WxH, got '" + *v + "'";
+                return std::nullopt;
+            }
+            o.width = w;
+            o.height = h;
+        } else {
+            error = "unknown argument '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string DefaultPrefsPath() {
+    namespace fs = std::filesystem;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "stackshot" / "prefs.db").string();
+    const char* home = std::getenv("HOME");
+    return (fs::path(home && *home ? home : ".") / ".local" / "share" / "stackshot" / "prefs.db").string();
+}
+
+std::string DefaultContentDir(const char* argv0) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = fs::absolute(argv0 ? argv0 : ".", ec);
+    for (fs::path candidate : {exe.parent_path() / "content", exe.parent_path().parent_path() / "share" / "stackshot" / "content"})
+        if (fs::is_directory(candidate, ec)) return candidate.string();
+#ifdef STACKSHOT_SOURCE_CONTENT
+    return STACKSHOT_SOURCE_CONTENT;
+#else
+    return "content";
+#endif
+}
+
+}  // namespace stackshot::app

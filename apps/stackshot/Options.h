@@ -1,0 +1,33 @@
+#pragma once
+// The command line of the one binary.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace stackshot::app {
+
+struct Options {
+    enum class Mode { Window, Headless, Validate, Help } mode = Mode::Window;
+    std::string prefsPath;    // empty: the user's data directory
+    std::string contentDir;   // empty: the installed or source content
+    int fps = 60;
+    std::optional<double> seconds;
+    std::string scriptPath;   // "-" for standard input
+    std::string reportPath;   // "-" for standard output
+    bool autoplay = false;
+    int levels = 1;
+    unsigned seed = 1;
+    std::string screenshotPath;
+    int width = 720, height = 1280;
+    std::string analyticsLog;
+    std::string analyticsUrl;
+};
+
+// Parses argv; on a bad argument returns nothing and sets `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+const char* Usage();
+
+std::string DefaultPrefsPath();
+std::string DefaultContentDir(const char* argv0);
+
+}  // namespace stackshot::app

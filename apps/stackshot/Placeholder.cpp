@@ -1,1 +1,0 @@
-int stackshot_app_placeholder;

@@ -1,0 +1,28 @@
+#include "apps/stackshot/Session.h"
+
+#include "apps/stackshot/Options.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/prefs/Prefs.h"
+#include "game/boot/Boot.h"
+#include "game/levels/LevelLoader.h"
+
+namespace stackshot::app {
+
+Session::Session(const Options& o) {
+    engine::Screen::SetSize(o.width, o.height);
+    prefs_ = std::make_unique<engine::SqlitePrefsStore>(o.prefsPath.empty() ? DefaultPrefsPath() : o.prefsPath);
+    engine::Prefs::Install(prefs_.get());
+    auto& db = engine::AssetDatabase::Main();
+    RegisterAssetTypes(db);
+    LoadContent(db, o.contentDir);
+    InstallScenes(runtime_, db);
+    runtime_.Service<engine::Input>();
+}
+
+Session::~Session() { engine::Prefs::Install(nullptr); }
+
+void Session::Start() { runtime_.scenes().LoadScene(LevelLoader::MainSceneName); }
+
+}  // namespace stackshot::app

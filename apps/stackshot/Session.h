@@ -1,0 +1,29 @@
+#pragma once
+// One process's game: the runtime, the preference store, the content and the
+// scenes, set up the same way for the window and for headless play.
+#include <memory>
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/prefs/SqlitePrefsStore.h"
+
+namespace stackshot::app {
+
+struct Options;
+
+class Session {
+public:
+    // Throws engine::AssetError / engine::PrefsError with a one-line reason.
+    explicit Session(const Options& options);
+    ~Session();
+
+    engine::Runtime& runtime() { return runtime_; }
+    // Starts the application in the main scene.
+    void Start();
+
+private:
+    engine::Runtime runtime_;
+    std::unique_ptr<engine::SqlitePrefsStore> prefs_;
+};
+
+}  // namespace stackshot::app

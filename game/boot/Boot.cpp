@@ -1,0 +1,76 @@
+#include "game/boot/Boot.h"
+
+#include <stdexcept>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/channels/ChannelTypes.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Layers.h"
+#include "game/boot/BuildList.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameManager.h"
+#include "game/core/Managers.h"
+#include "game/levels/LevelLayout.h"
+#include "game/levels/LevelLoader.h"
+#include "game/scenes/MainScene.h"
+#include "game/services/AdProvider.h"
+
+namespace stackshot {
+
+void LoadBuildList(BuildList& list, engine::JsonReader& r) {
+    r.Required("scenes", list.scenes);
+    if (list.scenes.empty() || list.scenes.front() != LevelLoader::MainSceneName)
+        r.Invalid("scenes", "expected the main scene \"Game\" first");
+    for (size_t i = 1; i < list.scenes.size(); ++i)
+        if (list.scenes[i] != "Level" + std::to_string(i))
+            r.Invalid("scenes", "expected \"Level" + std::to_string(i) + "\" at build index " + std::to_string(i) +
+                                    ", got \"" + list.scenes[i] + "\"");
+}
+
+static void RegisterLayers();
+
+void RegisterAssetTypes(engine::AssetDatabase& db) {
+    RegisterLayers();
+    RegisterLayoutKinds();
+    engine::RegisterChannelTypes(db);
+    db.RegisterType<engine::Material>("Material", engine::LoadMaterial);
+    db.RegisterType<StickmanData>("StickmanData", LoadStickmanData);
+    db.RegisterType<GameConfig>("GameConfig", LoadGameConfig);
+    db.RegisterType<GameManager>("GameManager");
+    db.RegisterType<Managers>("Managers", LoadManagers);
+    db.RegisterType<GameLevel>("GameLevel", LoadLevel);
+    db.RegisterType<GameLevelSystem>("GameLevelSystem", LoadLevelSystem);
+    db.RegisterType<Zoning>("Zoning", LoadZoning);
+    db.RegisterType<LevelLoader>("LevelLoader", LoadLevelLoader);
+    db.RegisterType<BuildList>("BuildList", LoadBuildList);
+    db.RegisterType<LevelLayout>("LevelLayout", LoadLevelLayout);
+    db.RegisterType<KestunAdProvider>("KestunAdProvider");
+}
+
+static void RegisterLayers() {
+    // Project layers; the names bind content and code.
+    engine::Layers::SetName(8, "Player");
+    engine::Layers::SetName(9, "Gate");
+    engine::Layers::SetName(10, "Target");
+    engine::Layers::SetName(11, "Bullet");
+    engine::Layers::SetName(12, "Ground");
+}
+
+void LoadContent(engine::AssetDatabase& db, const std::string& dir) {
+    db.LoadDirectory(dir);
+}
+
+void InstallScenes(engine::Runtime& rt, engine::AssetDatabase& db) {
+    auto lists = db.LoadAll<BuildList>();
+    if (lists.empty()) throw engine::AssetError("content: no BuildList asset (the scenes in the build)");
+    rt.scenes().SetBuildList(lists.front()->scenes);
+    rt.scenes().RegisterBuilder(LevelLoader::MainSceneName, [&db](engine::Scene&) { BuildMainScene(db); });
+    rt.scenes().SetFallbackBuilder([&db](engine::Scene& scene) {
+        for (auto* layout : db.LoadAll<LevelLayout>())
+            if (layout->scene == scene.name()) return BuildLevelScene(*layout);
+        throw std::runtime_error("no layout for scene " + scene.name());
+    });
+}
+
+}  // namespace stackshot

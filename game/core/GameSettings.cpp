@@ -1,0 +1,9 @@
+#include "game/core/GameSettings.h"
+
+#include "engine/core/Runtime.h"
+
+namespace stackshot {
+
+void GameSettings::Start() { engine::Runtime::Current().SetTargetFrameRate(60); }
+
+}  // namespace stackshot

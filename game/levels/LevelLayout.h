@@ -1,0 +1,76 @@
+#pragma once
+// A level scene as data: the track objects placed by kind with their settings.
+// Each kind registers how its settings are read (so bad data fails at load,
+// naming the file, the object and the field) and how its object is built.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+class JsonReader;
+class Transform;
+}  // namespace engine
+
+namespace stackshot {
+
+struct PlacedObject;
+
+struct LayoutKind {
+    std::string name;
+    // Reads the kind's own fields; the result is handed back to `build`.
+    std::function<std::shared_ptr<const void>(const engine::JsonReader&)> read;
+    std::function<void(const PlacedObject&, engine::Transform& root)> build;
+};
+
+struct PlacedObject {
+    std::string kind;
+    std::string name;  // object name in the scene (default: the kind)
+    engine::Vector3 position{};
+    engine::Vector3 rotation{};  // Euler degrees
+    const LayoutKind* type = nullptr;
+    std::shared_ptr<const void> settings;
+
+    template <class T>
+    const T& Settings() const { return *static_cast<const T*>(settings.get()); }
+};
+
+class LayoutKinds {
+public:
+    static void Register(LayoutKind kind);
+    static const LayoutKind* Find(const std::string& name);
+    static std::string Names();  // for messages
+};
+
+// Registers a kind whose settings are a T read by ReadJson(reader, T&).
+template <class T>
+void RegisterLayoutKind(std::string name, std::function<void(const PlacedObject&, const T&, engine::Transform&)> build,
+                        std::function<void(const engine::JsonReader&, T&)> read) {
+    LayoutKinds::Register(LayoutKind{
+        std::move(name),
+        [read](const engine::JsonReader& r) -> std::shared_ptr<const void> {
+            auto settings = std::make_shared<T>();
+            read(r, *settings);
+            return settings;
+        },
+        [build](const PlacedObject& o, engine::Transform& root) { build(o, o.Settings<T>(), root); }});
+}
+
+class LevelLayout : public engine::Asset {
+public:
+    std::string scene;             // the level scene this lays out ("Level1")
+    std::string environment = "Environment";
+    float length = 200;            // track length, for the floor and the camera's range
+    std::vector<PlacedObject> objects;
+};
+
+void ReadJson(const engine::JsonReader& reader, PlacedObject& object);
+void LoadLevelLayout(LevelLayout& layout, engine::JsonReader& reader);
+
+// Fills a level scene from its layout: the environment root, then every object.
+void BuildLevelScene(const LevelLayout& layout);
+
+}  // namespace stackshot

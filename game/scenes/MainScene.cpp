@@ -1,0 +1,148 @@
+#include "game/scenes/MainScene.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameSettings.h"
+#include "game/core/GameStatus.h"
+#include "game/levels/LevelManager.h"
+#include "game/scenes/UiBuilders.h"
+#include "game/services/AdProvider.h"
+#include "game/ui/InGamePanel.h"
+#include "game/ui/MainMenuPanel.h"
+#include "game/ui/SuccessPanel.h"
+#include "game/ui/UIManager.h"
+
+namespace stackshot {
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+
+constexpr Color kInk = Color::FromRgb(0x1d2340);
+constexpr Color kGreen = Color::FromRgb(0x2ecc71);
+constexpr Color kOrange = Color::FromRgb(0xff8a1f);
+constexpr Color kRed = Color::FromRgb(0xe74c3c);
+
+// A full-screen cover whose alpha a tween animation drives from `from` to `to`.
+engine::TweenAnimation& Fade(const std::string& name, Transform& parent, float from, float to, float duration) {
+    auto& go = ui::Fill(name, parent);
+    auto& image = ui::AddImage(go, Color(0, 0, 0, from), false);
+    auto& anim = go.AddComponent<engine::TweenAnimation>();
+    anim.kind = engine::TweenAnimation::Kind::Value;
+    anim.from = from;
+    anim.endValue = {to, 0, 0};
+    anim.duration = duration;
+    anim.autoPlay = false;
+    engine::Ref<engine::Image> ref(&image);
+    anim.apply = [ref](float a) {
+        if (auto* img = ref.Get()) img->color.a = a;
+    };
+    return anim;
+}
+
+void BuildManagers(engine::AssetDatabase& db) {
+    auto& managers = GameObject::Create("Managers");
+    managers.AddComponent<EventManager>().AddEntryForEveryType();
+    managers.AddComponent<GameStatus>();
+    managers.AddComponent<GameSettings>();
+    auto& levels = managers.AddComponent<LevelManager>();
+    auto loaders = db.LoadAll<LevelLoader>();
+    levels.levelLoader = loaders.empty() ? nullptr : loaders.front();
+    levels.levelSystem = levels.levelLoader ? dynamic_cast<GameLevelSystem*>(levels.levelLoader->levelSystem) : nullptr;
+    auto& ads = managers.AddComponent<AdsController>();
+    auto providers = db.LoadAll<AdProvider>();
+    ads.adProvider = providers.empty() ? nullptr : providers.front();
+}
+
+void BuildMainMenu(Transform& canvas) {
+    auto& go = ui::Fill("MainMenuPanel", canvas, false);
+    ui::AddImage(go, Color(0, 0, 0, 0), false).SetEnabled(false);
+    auto& panel = go.AddComponent<MainMenuPanel>();
+    ui::Label("Title", go.transform(), {0.5f, 1}, {0, -260}, {680, 160}, "STACKSHOT", 96, Color::White());
+    ui::Label("TapToPlay", go.transform(), {0.5f, 0.5f}, {0, -80}, {680, 80}, "Tap to play", 48, Color::White());
+    // The upgrade block slides in from below to its laid-out place (local y 0);
+    // presses on it never start a run.
+    auto& block = ui::Rect("UpgradePanel", go.transform(), {0.5f, 0}, {0, 0}, {700, 320}, true, {0.5f, 0});
+    ui::AddImage(block, Color(1, 1, 1, 0.15f));
+    panel.upgradePanel = &block.transform();
+    // Lifts when the level is in.
+    panel.fadeAnimation = &Fade("LoadingCover", go.transform(), 1, 0, 0.4f);
+}
+
+void BuildInGame(Transform& canvas) {
+    auto& go = ui::Fill("InGamePanel", canvas, false);
+    auto& panel = go.AddComponent<InGamePanel>();
+    panel.levelText = &ui::Label("LevelText", go.transform(), {0.5f, 1}, {0, -70}, {400, 80}, "Level 1", 52, Color::White());
+    auto& bar = ui::Rect("EvolveBar", go.transform(), {0.5f, 1}, {0, -150}, {460, 36});
+    ui::AddImage(bar, Color(0, 0, 0, 0.35f), false);
+    auto& fill = ui::Fill("Fill", bar.transform());
+    ui::AddImage(fill, kOrange, false);
+    auto& slider = bar.AddComponent<engine::Slider>();
+    slider.SetFillRect(fill.GetComponent<engine::UIRect>());
+    slider.SetValue(0);
+    panel.evolveBarFillImage = &slider;
+    auto& handle = ui::Rect("Handle", bar.transform(), {1, 0.5f}, {0, 0}, {56, 56});
+    ui::AddImage(handle, Color::White(), false);
+    panel.evolveBarHandle = &handle.transform();
+    auto& restart = ui::MakeButton("InGameRestartButton", go.transform(), {1, 1}, {-70, -70}, {96, 96}, kInk, "R", 44);
+    restart.onClick.AddListener([&panel] { panel.RestartLevel(); });
+}
+
+void BuildSuccess(Transform& canvas) {
+    auto& go = ui::Fill("SuccessPanel", canvas, false);
+    ui::AddImage(go, Color(0.05f, 0.1f, 0.2f, 0.6f));
+    auto& panel = go.AddComponent<SuccessPanel>();
+    auto& header = ui::Rect("Header", go.transform(), {0.5f, 0.5f}, {0, 260}, {640, 200});
+    ui::AddImage(header, kGreen, false);
+    panel.headerContainer = &header.transform();
+    auto& text = ui::Label("LevelCompletedText", header.transform(), {0.5f, 0.5f}, {0, 0}, {620, 160}, "LEVEL COMPLETE", 64,
+                           Color::White());
+    panel.levelCompletedText = &text.transform();
+    auto& next = ui::MakeButton("ContinueButton", go.transform(), {0.5f, 0.5f}, {0, -220}, {420, 140}, kGreen, "CONTINUE");
+    next.onClick.AddListener([&panel] { panel.ContinueButtonClicked(); });
+    auto& fade = Fade("Fade", go.transform(), 0, 1, 0.3f);
+    fade.onComplete.AddListener([&panel] { panel.OnFadeComplete(); });
+    panel.fadeAnimation = &fade;
+}
+
+void BuildFail(Transform& canvas) {
+    auto& go = ui::Fill("FailPanel", canvas, false);
+    ui::AddImage(go, Color(0.2f, 0.02f, 0.02f, 0.6f));
+    auto& panel = go.AddComponent<FailPanel>();
+    ui::Label("FailText", go.transform(), {0.5f, 0.5f}, {0, 260}, {640, 160}, "LEVEL FAILED", 64, Color::White());
+    auto& retry = ui::MakeButton("RestartButton", go.transform(), {0.5f, 0.5f}, {0, -220}, {420, 140}, kRed, "RETRY");
+    retry.onClick.AddListener([&panel] { panel.RestartButtonClicked(); });
+    auto& fade = Fade("Fade", go.transform(), 0, 1, 0.3f);
+    fade.onComplete.AddListener([&panel] { panel.OnFadeComplete(); });
+    panel.fadeAnimation = &fade;
+}
+
+void BuildUserInterface() {
+    auto& canvasGo = GameObject::Create("Canvas");
+    canvasGo.AddComponent<engine::Canvas>();
+    canvasGo.AddComponent<UIManager>();
+    Transform& canvas = canvasGo.transform();
+    BuildMainMenu(canvas);
+    BuildInGame(canvas);
+    BuildSuccess(canvas);
+    BuildFail(canvas);
+}
+}  // namespace
+
+void BuildMainScene(engine::AssetDatabase& db) {
+    BuildManagers(db);
+    BuildUserInterface();
+}
+
+void RegisterLayoutKinds() {}
+
+}  // namespace stackshot

@@ -1,0 +1,26 @@
+#pragma once
+// The run's panel: level number, evolution bar, restart button.
+#include "game/ui/PanelBase.h"
+
+namespace engine {
+class Text;
+class Slider;
+class Transform;
+}  // namespace engine
+
+namespace stackshot {
+
+class InGamePanel : public PanelBase {
+public:
+    InGamePanel() : PanelBase(PanelType::InGame) {}
+
+    engine::Text* levelText = nullptr;
+    engine::Slider* evolveBarFillImage = nullptr;
+    engine::Transform* evolveBarHandle = nullptr;
+    engine::Transform* EvolveBarHandle() const { return evolveBarHandle; }
+
+    void OnEnable() override;
+    void RestartLevel();
+};
+
+}  // namespace stackshot

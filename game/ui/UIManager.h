@@ -1,0 +1,30 @@
+#pragma once
+// Finds the panels below it and switches them on the run's events.
+#include <vector>
+
+#include "engine/rx/Subscription.h"
+#include "game/core/MonoSingleton.h"
+#include "game/ui/PanelBase.h"
+
+namespace stackshot {
+
+class UIManager : public MonoSingleton<UIManager> {
+public:
+    std::vector<PanelBase*> allPanels;
+
+    void Awake() override;
+    void Start() override;
+
+    void ShowPanel(PanelType type);
+    void ShowPanelAdditive(PanelType type);
+    void HidePanel(PanelType type);
+    void HideAllPanels();
+    PanelBase* GetPanel(PanelType type) const;
+
+private:
+    void OnGameStart() { ShowPanel(PanelType::InGame); }
+    void OnGameWon();
+    void OnGameLost() { ShowPanel(PanelType::Fail); }
+};
+
+}  // namespace stackshot

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/support/AllocationCounter.h"
+#include "tests/engine/tween/TweenTestScene.h"
+
+using namespace engine;
+using namespace engine::tween;
+using engine::test::AllocationScope;
+using stackshot::testing::TweenScene;
+
+namespace {
+
+using TweenAllocation = TweenScene;
+
+TEST_F(TweenAllocation, AdvancingExistingTweensAllocatesNothing) {
+    std::vector<Transform*> ts;
+    for (int i = 0; i < 20; ++i) ts.push_back(&Make());
+    float sink = 0;
+    int updates = 0;
+    const Vector3 way[] = {{0, 0, 3}, {3, 0, 3}, {3, 3, 3}};
+    for (int i = 0; i < 20; ++i) {
+        Transform& t = *ts[i];
+        Move(t, {1, 2, 3}, 0.3f + i * 0.05f).SetEase(Ease::OutBack).OnUpdate([&updates] { ++updates; });
+        Scale(t, {2, 2, 2}, 1).SetLoops(-1, LoopType::Yoyo);
+        PunchScale(t, {0.2f, 0.2f, 0.2f}, 0.5f).SetDelay(0.2f);
+        Rotate(t, {0, 90, 0}, 0.7f).SetLoops(2, LoopType::Restart);
+        Value(0, 1, 0.4f, [&sink](float v) { sink += v; }).SetDelay(0.1f * (i % 5));
+        Path(t, way, 0.6f).SetLookAt(0.1f).SetDelay(0.25f);  // built when it starts, after the delay
+        Jump(t, {2, 0, 2}, 1, 2, 0.8f);
+    }
+    rt.Step(1.0f / 60);
+    ASSERT_TRUE(AllocationScope::counting()) << "operator new is not the counting one";
+    long allocations = 0;
+    {
+        AllocationScope scope;
+        for (int i = 0; i < 90; ++i) rt.Step(1.0f / 60);  // tweens start, loop, complete and are freed
+        allocations = scope.count();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_GT(updates, 0);
+    EXPECT_EQ(Active(), 20);  // the endless scales
+}
+
+TEST_F(TweenAllocation, FreedSlotsAreReused) {
+    Transform& t = Make();
+    Move(t, {1, 0, 0}, 0.1f);
+    rt.Step(0.2f);  // done, its slot freed; warm
+    ASSERT_TRUE(AllocationScope::counting()) << "operator new is not the counting one";
+    long allocations = 0;
+    {
+        AllocationScope scope;
+        for (int i = 0; i < 10; ++i) {
+            Move(t, {1, 0, 0}, 0.1f);
+            rt.Step(0.2f);
+        }
+        allocations = scope.count();
+    }
+    EXPECT_EQ(allocations, 0);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// Runs the game binary as a child process, for end-to-end tests.
+#include <string>
+#include <vector>
+
+namespace stackshot::testing {
+
+struct ProcessResult {
+    int exitCode = -1;
+    std::string out;  // standard output
+    std::string err;  // standard error
+};
+
+// Runs `binary args...` to completion with `input` on its standard input.
+ProcessResult RunProcess(const std::string& binary, const std::vector<std::string>& args, const std::string& input = "");
+
+// A unique empty directory under the system's temporary directory.
+std::string MakeTempDir(const std::string& prefix);
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& text);
+
+}  // namespace stackshot::testing
