@@ -1,0 +1,118 @@
+#include "engine/physics/Shape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+float SqrDistanceToBox(Vector3 p, const Aabb& b) {
+    float dx = std::max({b.min.x - p.x, 0.0f, p.x - b.max.x});
+    float dy = std::max({b.min.y - p.y, 0.0f, p.y - b.max.y});
+    float dz = std::max({b.min.z - p.z, 0.0f, p.z - b.max.z});
+    return dx * dx + dy * dy + dz * dz;
+}
+
+// A point given in the object's local space, in world space.
+Vector3 PointAt(const Pose& pose, Vector3 local) {
+    if (local == Vector3::Zero()) return pose.position;  // the usual centre: no rotation needed
+    return pose.position + pose.rotation * Vector3::Scale(pose.scale, local);
+}
+
+bool RaySphere(Vector3 c, float r, Vector3 o, Vector3 d, float maxT, RayContact& out) {
+    Vector3 oc = o - c;
+    float b = Vector3::Dot(oc, d);
+    float k = Vector3::Dot(oc, oc) - r * r;
+    if (k < 0.0f) return false;  // starts inside
+    float disc = b * b - k;
+    if (b > 0.0f || disc < 0.0f) return false;
+    float t = -b - std::sqrt(disc);
+    if (t < 0.0f) t = 0.0f;
+    if (t > maxT) return false;
+    Vector3 n = (o + d * t - c);
+    out = {t, r > 0.0f ? n / r : Vector3{0, 0, 0}};
+    return true;
+}
+
+}  // namespace
+
+Pose WorldPose(const Transform& t) {
+    Pose local{t.localPosition(), t.localRotation(), t.localScale()};
+    const Transform* parent = t.parent();
+    if (!parent) return local;
+    Pose p = WorldPose(*parent);
+    return {PointAt(p, local.position), p.rotation * local.rotation, Vector3::Scale(p.scale, local.scale)};
+}
+
+WorldShape BoxShape(const Pose& pose, Vector3 center, Vector3 size) {
+    const Quaternion& q = pose.rotation;
+    Vector3 c = PointAt(pose, center);
+    Vector3 h = Vector3::Scale(pose.scale, size) * 0.5f;
+    h = {std::fabs(h.x), std::fabs(h.y), std::fabs(h.z)};
+    if (!(q == Quaternion::Identity())) {
+        // Half extents of the rotated box: |R| times the local half extents.
+        float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+        float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z, wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+        float m00 = 1 - 2 * (yy + zz), m01 = 2 * (xy - wz), m02 = 2 * (xz + wy);
+        float m10 = 2 * (xy + wz), m11 = 1 - 2 * (xx + zz), m12 = 2 * (yz - wx);
+        float m20 = 2 * (xz - wy), m21 = 2 * (yz + wx), m22 = 1 - 2 * (xx + yy);
+        h = {std::fabs(m00) * h.x + std::fabs(m01) * h.y + std::fabs(m02) * h.z,
+             std::fabs(m10) * h.x + std::fabs(m11) * h.y + std::fabs(m12) * h.z,
+             std::fabs(m20) * h.x + std::fabs(m21) * h.y + std::fabs(m22) * h.z};
+    }
+    WorldShape s;
+    s.box = {c - h, c + h};
+    s.center = c;
+    s.kind = ShapeKind::Box;
+    return s;
+}
+
+WorldShape SphereShape(const Pose& pose, Vector3 center, float radius) {
+    Vector3 c = PointAt(pose, center);
+    float k = std::max({std::fabs(pose.scale.x), std::fabs(pose.scale.y), std::fabs(pose.scale.z)});
+    float r = std::fabs(radius) * k;
+    WorldShape s;
+    s.box = {c - Vector3{r, r, r}, c + Vector3{r, r, r}};
+    s.center = c;
+    s.radius = r;
+    s.kind = ShapeKind::Sphere;
+    return s;
+}
+
+bool SphereOverlaps(Vector3 center, float radius, const WorldShape& s) {
+    if (s.kind == ShapeKind::Sphere) {
+        float r = radius + s.radius;
+        return (center - s.center).SqrMagnitude() <= r * r;
+    }
+    return SqrDistanceToBox(center, s.box) <= radius * radius;
+}
+
+bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
+    if (!Overlaps(a.box, b.box)) return false;
+    if (a.kind == ShapeKind::Sphere) return SphereOverlaps(a.center, a.radius, b);
+    if (b.kind == ShapeKind::Sphere) return SphereOverlaps(b.center, b.radius, a);
+    return true;
+}
+
+bool RayHits(const WorldShape& s, const Ray& ray, float maxT, RayContact& out) {
+    if (s.kind == ShapeKind::Sphere) return RaySphere(s.center, s.radius, ray.origin, ray.dir, maxT, out);
+    if (!RayEntersBox(s.box, ray, maxT, out.t)) return false;
+    out.normal = BoxNormalAt(s.box, ray, out.t);
+    return true;
+}
+
+// The face the ray enters through: that of the axis whose slab it enters last.
+Vector3 BoxNormalAt(const Aabb& b, const Ray& r, float t) {
+    auto face = [&](float o, float d, float inv, float lo, float hi) -> float {
+        if (d == 0.0f || std::min((lo - o) * inv, (hi - o) * inv) != t) return 0.0f;
+        return d > 0 ? -1.0f : 1.0f;
+    };
+    if (float s = face(r.origin.z, r.dir.z, r.inverse.z, b.min.z, b.max.z)) return {0, 0, s};
+    if (float s = face(r.origin.y, r.dir.y, r.inverse.y, b.min.y, b.max.y)) return {0, s, 0};
+    return {face(r.origin.x, r.dir.x, r.inverse.x, b.min.x, b.max.x), 0, 0};
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// A runtime with one loaded scene, builders for collider objects, and a recorder
+// of trigger callbacks ("a.Enter(b)": object a was told it entered b).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace engine::physicstest {
+
+using Calls = std::vector<std::string>;
+
+struct Recorder : Component {
+    explicit Recorder(Calls& calls) : log(&calls) {}
+    void OnTriggerEnter(Collider& other) override { Note("Enter", other); }
+    void OnTriggerStay(Collider& other) override { Note("Stay", other); }
+    void OnTriggerExit(Collider& other) override { Note("Exit", other); }
+    void Note(const char* what, Collider& other) {
+        log->push_back(gameObject().name() + "." + what + "(" + other.gameObject().name() + ")");
+    }
+    Calls* log;
+};
+
+struct PhysicsScene {
+    Calls calls;  // outlives the runtime: unloading the scene reports exits
+    Runtime rt;
+
+    PhysicsScene() {
+        rt.scenes().SetBuildList({"Main"});
+        rt.scenes().LoadScene("Main");
+    }
+    PhysicsWorld& world() { return PhysicsWorld::Of(rt); }
+    float dt() { return rt.clock().fixedDeltaTime; }
+    // Frames of exactly one fixed step each.
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) rt.Step(dt());
+    }
+    // Enough steps for still colliders to settle in the broad phase.
+    void Settle() { Step(static_cast<int>(BroadPhase::kSettleSteps) + 2); }
+    Calls Take() { return std::exchange(calls, {}); }
+
+    GameObject& Object(const std::string& name, Vector3 position, GameObject* parent = nullptr) {
+        GameObject& go = GameObject::Create(name, parent ? &parent->transform() : nullptr);
+        go.transform().SetPosition(position);
+        go.AddComponent<Recorder>(calls);
+        return go;
+    }
+    BoxCollider& Box(const std::string& name, Vector3 position, Vector3 size = {1, 1, 1}, bool trigger = true,
+                     GameObject* parent = nullptr) {
+        auto& box = Object(name, position, parent).AddComponent<BoxCollider>();
+        box.SetSize(size);
+        box.SetIsTrigger(trigger);
+        return box;
+    }
+    SphereCollider& Sphere(const std::string& name, Vector3 position, float radius, bool trigger = true) {
+        auto& sphere = Object(name, position).AddComponent<SphereCollider>();
+        sphere.SetRadius(radius);
+        sphere.SetIsTrigger(trigger);
+        return sphere;
+    }
+};
+
+struct PhysicsTest : ::testing::Test, PhysicsScene {};
+
+}  // namespace engine::physicstest

@@ -1,0 +1,73 @@
+// A steady-state physics step allocates nothing: a track of trigger boxes, a
+// moving player, bullets that come and go, a ray and an overlap query per step.
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "tests/engine/physics/PhysicsScene.h"
+#include "tests/support/AllocationCounter.h"
+
+using namespace engine;
+using namespace engine::physicstest;
+
+namespace {
+
+struct Counter : Component {
+    int enters = 0, stays = 0, exits = 0;
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerExit(Collider&) override { ++exits; }
+};
+
+}  // namespace
+
+TEST(PhysicsSteadyState, AStepAllocatesNothing) {
+    PhysicsScene s;
+    constexpr int kBullet = 9;
+    Physics::IgnoreLayerCollision(kBullet, kBullet);
+    for (int i = 0; i < 300; ++i) {
+        GameObject& go = GameObject::Create("box");
+        go.transform().SetPosition({static_cast<float>(i % 7) - 3, 0.5f, static_cast<float>(i)});
+        go.AddComponent<BoxCollider>().SetIsTrigger(true);
+    }
+    GameObject& player = GameObject::Create("player");
+    auto& counter = player.AddComponent<Counter>();
+    player.AddComponent<BoxCollider>().SetIsTrigger(true);
+    player.AddComponent<Rigidbody>().isKinematic = true;
+    std::vector<SphereCollider*> bullets;
+    for (int k = 0; k < 20; ++k) {
+        GameObject& go = GameObject::Create("bullet");
+        go.SetLayer(kBullet);
+        go.AddComponent<Counter>();
+        auto& sphere = go.AddComponent<SphereCollider>();
+        sphere.SetRadius(0.1f);
+        sphere.SetIsTrigger(true);
+        bullets.push_back(&sphere);
+    }
+    s.Step();  // every component starts
+
+    // One period of the scene is 120 steps; bullets blink out and back in.
+    std::vector<Collider*> found;
+    found.reserve(64);
+    auto period = [&] {
+        for (int step = 0; step < 120; ++step) {
+            float z = 10 + static_cast<float>(step) * 0.5f;
+            player.transform().SetPosition({0, 0.5f, z});
+            for (int k = 0; k < 20; ++k) {
+                bullets[k]->transform().SetPosition({0, 0.5f, z + static_cast<float>((k * 3 + step) % 60) * 0.25f});
+                bullets[k]->SetEnabled((step + k) % 30 != 0);
+            }
+            s.world().Step(s.dt());
+            RaycastHit hit;
+            Physics::Raycast({0, 0.5f, z}, {0, 0, 1}, 50, hit, LayerMask::Of(0), false);
+            Physics::OverlapSphere({0, 0.5f, z}, 2, LayerMask::Everything(), found);
+        }
+    };
+    period();
+    period();
+    counter.enters = counter.exits = 0;
+    ASSERT_TRUE(test::AllocationScope::counting());
+    test::AllocationScope allocations;
+    period();
+    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_GT(counter.enters, 0);  // the period did produce contacts
+    EXPECT_GT(counter.exits, 0);
+}
