@@ -106,6 +106,16 @@ bool RayHits(const WorldShape& s, const Ray& ray, float maxT, RayContact& out) {
 
 // The face the ray enters through: that of the axis whose slab it enters last.
 Vector3 BoxNormalAt(const Aabb& b, const Ray& r, float t) {
+    if (t == 0.0f) {
+        // Starting on the surface: the face the origin lies on.
+        const Vector3 o = r.origin;
+        if (o.y == b.max.y) return {0, 1, 0};
+        if (o.y == b.min.y) return {0, -1, 0};
+        if (o.z == b.min.z) return {0, 0, -1};
+        if (o.z == b.max.z) return {0, 0, 1};
+        if (o.x == b.min.x) return {-1, 0, 0};
+        if (o.x == b.max.x) return {1, 0, 0};
+    }
     auto face = [&](float o, float d, float inv, float lo, float hi) -> float {
         if (d == 0.0f || std::min((lo - o) * inv, (hi - o) * inv) != t) return 0.0f;
         return d > 0 ? -1.0f : 1.0f;

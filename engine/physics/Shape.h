@@ -86,9 +86,14 @@ inline constexpr float kInf = std::numeric_limits<float>::infinity();
     exit = std::min(std::min(fx, fy), std::min(fz, maxT));
 }
 
+// Whether a point lies inside the box and not on its surface.
+inline bool StrictlyInside(const Aabb& b, Vector3 p) {
+    return b.min.x < p.x && p.x < b.max.x && b.min.y < p.y && p.y < b.max.y && b.min.z < p.z && p.z < b.max.z;
+}
+
 // First contact of a ray with a shape, t in [0, maxT]. A ray that starts inside the
-// shape does not hit it; one that starts on its surface and goes in hits at 0; one
-// that lies in a face's plane grazes it and hits.
+// shape does not hit it; one that starts on its surface (touching counts) hits at 0,
+// also when it then runs along a face; one that lies in a face's plane grazes it and hits.
 struct RayContact {
     float t;
     Vector3 normal;
@@ -98,7 +103,12 @@ bool RayHits(const WorldShape& s, const Ray& ray, float maxT, RayContact& out);
 inline bool RayEntersBox(const Aabb& b, const Ray& r, float maxT, float& t) {
     float exit;
     RaySpan(b, r, maxT, t, exit);
-    return t <= exit && t >= 0.0f;  // t < 0: from inside (or behind)
+    if (t > exit || exit < 0.0f) return false;
+    if (t >= 0.0f) return true;
+    // The line was in the box before the origin: from its surface it touches at 0.
+    if (StrictlyInside(b, r.origin)) return false;
+    t = 0.0f;
+    return true;
 }
 Vector3 BoxNormalAt(const Aabb& b, const Ray& r, float t);
 

@@ -56,6 +56,7 @@ TEST(PhysicsQueries, RaycastFindsTheNearestHitItMayHit) {
         {"across the track", {-5, 0, 5}, {1, 0, 0}, kInf, kAll, true, "near", 4.5f, {-1, 0, 0}},
         {"down onto a box", {0, 3, 10}, {0, -1, 0}, kInf, kAll, true, "far", 2.5f, {0, 1, 0}},
         {"from inside a box", {0, 0, 5}, {0, 0, 1}, kInf, kAll, true, "far", 4.5f, {0, 0, -1}},
+        {"from a top face, along it", {0, 0.5f, 5}, {0, 0, 1}, kInf, kAll, false, "near", 0, {0, 1, 0}},
         {"an unnormalised direction", {0, 0, 0}, {0, 0, 10}, kInf, kAll, false, "near", 4.5f, {0, 0, -1}},
         {"along the long rail", {3, 0, -5}, {0, 0, 1}, kInf, kAll, true, "rail", 5, {0, 0, -1}},
         {"a zero direction", {0, 0, 0}, {0, 0, 0}, kInf, kAll, true, "none", 0, {}},
