@@ -21,6 +21,9 @@ Quaternion Quaternion::Euler(Vector3 d) {
 }
 
 Quaternion Quaternion::operator*(const Quaternion& o) const {
+    // Most objects are not rotated: skip the product for the identity.
+    if (x == 0 && y == 0 && z == 0 && w == 1) return o;
+    if (o.x == 0 && o.y == 0 && o.z == 0 && o.w == 1) return *this;
     return {w * o.x + x * o.w + y * o.z - z * o.y,
             w * o.y + y * o.w + z * o.x - x * o.z,
             w * o.z + z * o.w + x * o.y - y * o.x,
@@ -28,6 +31,7 @@ Quaternion Quaternion::operator*(const Quaternion& o) const {
 }
 
 Vector3 Quaternion::operator*(Vector3 v) const {
+    if (x == 0 && y == 0 && z == 0) return v;  // the identity (or its negation)
     Vector3 u{x, y, z};
     Vector3 t = Vector3::Cross(u, v) * 2.0f;
     return v + t * w + Vector3::Cross(u, t);

@@ -30,6 +30,7 @@ public:
 
     // The world shape for a world pose of this object.
     virtual WorldShape ShapeAt(const Pose& pose) const = 0;
+    Collider* AsCollider() final { return this; }
 
 protected:
     void OnEnable() final;

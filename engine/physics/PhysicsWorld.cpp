@@ -65,7 +65,7 @@ void PhysicsWorld::Add(Collider& c) {
     s.collider = &c;
     s.go = &c.gameObject();
     s.scanIndex = static_cast<uint32_t>(scan_.size());
-    scan_.push_back({&t, s.go, t.worldVersion(), id, s.go->layer()});
+    scan_.push_back({&t, s.go, id});
     c.world_ = this;
     c.slot_ = id;
     s.shape = c.ShapeAt(WorldPose(t));
@@ -150,17 +150,22 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::SyncTransforms() { Refresh(); }
 
-// Every collider is looked at: its transform's stamps (and its parents') and its
-// object's layer, which can change without a move.
+// Only what moved is looked at: the colliders on and below every transform the
+// journal lists (a move or a new layer since the last step). Inactive objects have
+// no registered colliders, so their subtrees are skipped.
 void PhysicsWorld::Refresh() {
-    for (ScanItem& it : scan_) {
-        uint64_t v = it.transform->worldVersion();
-        int32_t layer = it.go->layer();
-        if (v == it.seen && layer == it.layer) continue;
-        it.seen = v;
-        it.layer = layer;
-        Reshape(it.id);
-    }
+    const auto& journal = Transform::Journal();
+    for (size_t i = 0; i < journal.size(); ++i)
+        if (const Transform* t = journal[i]) RefreshBelow(*t);
+    Transform::ClearJournal();
+}
+
+void PhysicsWorld::RefreshBelow(const Transform& t) {
+    const GameObject& go = t.gameObject();
+    if (!go.activeInHierarchy()) return;
+    for (const auto& c : go.components())
+        if (Collider* collider = c->AsCollider(); collider && collider->world_ == this) Reshape(collider->slot_);
+    for (const Transform* child : t.children()) RefreshBelow(*child);
 }
 
 void PhysicsWorld::Reshape(uint32_t id) {

@@ -94,13 +94,11 @@ private:
         size_t componentCount = 0;
         uintptr_t componentSum = 0;
     };
-    // What the per-step look at every collider reads, packed tight.
+    // Every registered collider, packed tight.
     struct ScanItem {
         const Transform* transform;
         const GameObject* go;
-        uint64_t seen;  // world version of the transform when the shape was last taken
         uint32_t id;
-        int32_t layer;
     };
     enum class Kind : uint8_t { Enter, Stay, Exit };
     enum class State : uint8_t { Pending, Delivered, Closed };
@@ -125,6 +123,7 @@ private:
     void Join(Runtime& runtime);
     void Refresh();                    // re-reads the shape of every collider whose pose changed
     void Reshape(uint32_t id);
+    void RefreshBelow(const Transform& t);
     uint32_t Meta(uint32_t id) const;
     bool Accept(const BroadPhase::Entry& a, const BroadPhase::Entry& b);
     bool PassesQuery(uint32_t id, LayerMask mask, bool hitTriggers) const;

@@ -80,6 +80,8 @@ public:
     virtual void OnTriggerExit(Collider&) {}
 
     uint32_t CallbackMask() const { return callbacks_; }
+    // Cheaper than a dynamic_cast where physics walks many components.
+    virtual Collider* AsCollider() { return nullptr; }
 
 private:
     friend class GameObject;

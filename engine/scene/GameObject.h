@@ -37,7 +37,12 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    // A new layer counts as a move of the transform, so physics looks again.
+    void SetLayer(int layer) {
+        if (layer_ == layer) return;
+        layer_ = layer;
+        transform_.Touch();
+    }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }

@@ -10,8 +10,41 @@ namespace {
 float SafeInverse(float v) { return std::fabs(v) < 1e-12f ? 0.0f : 1.0f / v; }
 }  // namespace
 
+Transform::~Transform() {
+    if (journaled_) journal_[journalIndex_] = nullptr;
+}
+
+void Transform::Enlist() {
+    journaled_ = true;
+    journalIndex_ = static_cast<uint32_t>(journal_.size());
+    journal_.push_back(this);  // keeps its capacity across clears: no steady-state allocation
+}
+
+void Transform::ClearJournal() {
+    for (Transform* t : journal_)
+        if (t) t->journaled_ = false;
+    journal_.clear();
+}
+
+// The world pose in one walk up the parent chain.
+void Transform::World(Vector3& position, Quaternion& rotation, Vector3& scale) const {
+    if (!parent_) {
+        position = localPosition_;
+        rotation = localRotation_;
+        scale = localScale_;
+        return;
+    }
+    Vector3 pp, ps;
+    Quaternion pr;
+    parent_->World(pp, pr, ps);
+    position = pp + pr * Vector3::Scale(ps, localPosition_);
+    rotation = pr * localRotation_;
+    scale = Vector3::Scale(ps, localScale_);
+}
+
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    return parent_->TransformPoint(localPosition_);
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -31,12 +64,17 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+    Vector3 p, s;
+    Quaternion r;
+    World(p, r, s);
+    return p + r * Vector3::Scale(s, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Vector3 s = lossyScale();
-    Vector3 v = rotation().Inverse() * (world - position());
+    Vector3 p, s;
+    Quaternion r;
+    World(p, r, s);
+    Vector3 v = r.Inverse() * (world - p);
     return {v.x * SafeInverse(s.x), v.y * SafeInverse(s.y), v.z * SafeInverse(s.z)};
 }
 

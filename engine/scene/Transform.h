@@ -15,6 +15,7 @@ class GameObject;
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner), version_(++lastVersion_) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -71,10 +72,22 @@ public:
     }
     static uint64_t latestVersion() { return lastVersion_; }
 
+    // The transforms stamped since the journal was last cleared, each once, in the
+    // order of their first change; a transform destroyed meanwhile leaves a null
+    // entry. A reader that only cares about what moved (physics) walks this instead
+    // of every object, then clears it. One reader: clearing is for everyone.
+    static const std::vector<Transform*>& Journal() { return journal_; }
+    static void ClearJournal();
+
 private:
     friend class GameObject;
     void ReassignScene(class Scene* scene);
-    void Touch() { version_ = ++lastVersion_; }
+    void Touch() {
+        version_ = ++lastVersion_;
+        if (!journaled_) Enlist();
+    }
+    void Enlist();
+    void World(Vector3& position, Quaternion& rotation, Vector3& scale) const;
     template <class T>
     void Assign(T& field, const T& value) {
         if (field == value) return;  // rewriting the same value is not a move
@@ -83,6 +96,7 @@ private:
     }
 
     inline static uint64_t lastVersion_ = 0;
+    inline static std::vector<Transform*> journal_;
     GameObject* owner_;
     Transform* parent_ = nullptr;
     uint64_t version_;  // next to parent_: the world-version walk reads both
@@ -90,6 +104,8 @@ private:
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+    bool journaled_ = false;
+    uint32_t journalIndex_ = 0;
 };
 
 }  // namespace engine
