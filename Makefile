@@ -2,6 +2,7 @@
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
+RELEASE_BUILD := build-release
 CMAKE_FLAGS ?=
 
 .PHONY: all setup build play test test-plain test-sanitized bench clean
@@ -31,5 +32,12 @@ test-sanitized: setup
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# Every benchmark in bench/, built in release mode, with its figures.
+bench: setup
+	@cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTACKSHOT_BENCH=ON >/dev/null
+	@cmake --build $(RELEASE_BUILD) -j $(JOBS) --target reference_frame $$(cd bench && ls *_bench.cpp | sed 's/\.cpp$$//')
+	@echo "machine: $$(nproc) cores, $$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+	@for b in $(RELEASE_BUILD)/bench/*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b" || exit 1; done
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD)
