@@ -7,6 +7,8 @@
 #include "engine/prefs/Prefs.h"
 #include "game/boot/Boot.h"
 #include "game/levels/LevelLoader.h"
+#include "game/services/KestunReporter.h"
+#include "game/services/LogController.h"
 
 namespace stackshot::app {
 
@@ -14,6 +16,8 @@ Session::Session(const Options& o) {
     engine::Screen::SetSize(o.width, o.height);
     prefs_ = std::make_unique<engine::SqlitePrefsStore>(o.prefsPath.empty() ? DefaultPrefsPath() : o.prefsPath);
     engine::Prefs::Install(prefs_.get());
+    if (!o.analyticsLog.empty()) KestunReporter::SetLogPath(o.analyticsLog);
+    if (!o.analyticsUrl.empty()) KestunReporter::SetCollectorUrl(o.analyticsUrl);
     auto& db = engine::AssetDatabase::Main();
     RegisterAssetTypes(db);
     LoadContent(db, o.contentDir);
@@ -23,6 +27,10 @@ Session::Session(const Options& o) {
 
 Session::~Session() { engine::Prefs::Install(nullptr); }
 
-void Session::Start() { runtime_.scenes().LoadScene(LevelLoader::MainSceneName); }
+void Session::Start() {
+    runtime_.scenes().LoadScene(LevelLoader::MainSceneName);
+    // The game's own log lines stay quiet from here on.
+    RunLogController();
+}
 
 }  // namespace stackshot::app

@@ -12,9 +12,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/Managers.h"
 #include "game/levels/LevelLayout.h"
+#include "game/feedback/FeedbackTypes.h"
 #include "game/levels/LevelLoader.h"
+#include "game/progression/ProgressionTypes.h"
 #include "game/scenes/MainScene.h"
-#include "game/services/AdProvider.h"
+#include "game/services/ServiceTypes.h"
 
 namespace stackshot {
 
@@ -34,6 +36,8 @@ void RegisterAssetTypes(engine::AssetDatabase& db) {
     RegisterLayers();
     RegisterLayoutKinds();
     engine::RegisterChannelTypes(db);
+    RegisterProgressionTypes(db);
+    RegisterFeedbackTypes(db);
     db.RegisterType<engine::Material>("Material", engine::LoadMaterial);
     db.RegisterType<StickmanData>("StickmanData", LoadStickmanData);
     db.RegisterType<GameConfig>("GameConfig", LoadGameConfig);
@@ -45,7 +49,7 @@ void RegisterAssetTypes(engine::AssetDatabase& db) {
     db.RegisterType<LevelLoader>("LevelLoader", LoadLevelLoader);
     db.RegisterType<BuildList>("BuildList", LoadBuildList);
     db.RegisterType<LevelLayout>("LevelLayout", LoadLevelLayout);
-    db.RegisterType<KestunAdProvider>("KestunAdProvider");
+    RegisterServiceTypes(db);
 }
 
 static void RegisterLayers() {

@@ -14,7 +14,11 @@
 #include "game/core/GameStatus.h"
 #include "game/levels/LevelManager.h"
 #include "game/scenes/UiBuilders.h"
-#include "game/services/AdProvider.h"
+#include "game/scenes/FeedbackScene.h"
+#include "game/scenes/ProgressionScene.h"
+#include "game/scenes/RunnerScene.h"
+#include "game/scenes/TrackKinds.h"
+#include "game/scenes/ServicesScene.h"
 #include "game/ui/InGamePanel.h"
 #include "game/ui/MainMenuPanel.h"
 #include "game/ui/SuccessPanel.h"
@@ -49,7 +53,7 @@ engine::TweenAnimation& Fade(const std::string& name, Transform& parent, float f
     return anim;
 }
 
-void BuildManagers(engine::AssetDatabase& db) {
+GameObject& BuildManagers(engine::AssetDatabase& db) {
     auto& managers = GameObject::Create("Managers");
     managers.AddComponent<EventManager>().AddEntryForEveryType();
     managers.AddComponent<GameStatus>();
@@ -58,9 +62,7 @@ void BuildManagers(engine::AssetDatabase& db) {
     auto loaders = db.LoadAll<LevelLoader>();
     levels.levelLoader = loaders.empty() ? nullptr : loaders.front();
     levels.levelSystem = levels.levelLoader ? dynamic_cast<GameLevelSystem*>(levels.levelLoader->levelSystem) : nullptr;
-    auto& ads = managers.AddComponent<AdsController>();
-    auto providers = db.LoadAll<AdProvider>();
-    ads.adProvider = providers.empty() ? nullptr : providers.front();
+    return managers;
 }
 
 void BuildMainMenu(Transform& canvas) {
@@ -126,7 +128,7 @@ void BuildFail(Transform& canvas) {
     panel.fadeAnimation = &fade;
 }
 
-void BuildUserInterface() {
+GameObject& BuildUserInterface() {
     auto& canvasGo = GameObject::Create("Canvas");
     canvasGo.AddComponent<engine::Canvas>();
     canvasGo.AddComponent<UIManager>();
@@ -135,14 +137,20 @@ void BuildUserInterface() {
     BuildInGame(canvas);
     BuildSuccess(canvas);
     BuildFail(canvas);
+    return canvasGo;
 }
 }  // namespace
 
 void BuildMainScene(engine::AssetDatabase& db) {
-    BuildManagers(db);
-    BuildUserInterface();
+    GameObject& managers = BuildManagers(db);
+    GameObject& runner = BuildRunner();
+    GameObject& canvas = BuildUserInterface();
+    BuildPools(managers.transform());
+    BuildFeedback(managers.transform());
+    BuildProgression(managers.transform(), &runner.transform());
+    BuildServices(managers.transform(), canvas.transform());
 }
 
-void RegisterLayoutKinds() {}
+void RegisterLayoutKinds() { RegisterRunnerTrackKinds(); }
 
 }  // namespace stackshot

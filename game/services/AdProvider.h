@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/assets/Asset.h"
+#include "engine/log/Log.h"
 #include "game/core/MonoSingleton.h"
 
 namespace stackshot {
@@ -13,8 +14,14 @@ public:
     virtual void ShowRewarded(std::function<void()> onRewarded) = 0;
 };
 
-// The publisher's provider. Its SDK is not part of this build: both calls do nothing.
+// The publishers' providers. Their SDKs are not part of this build: both calls do nothing.
 class KestunAdProvider : public AdProvider {
+public:
+    void ShowInterstitial() override {}
+    void ShowRewarded(std::function<void()>) override {}
+};
+
+class QuorvAdProvider : public AdProvider {
 public:
     void ShowInterstitial() override {}
     void ShowRewarded(std::function<void()>) override {}
@@ -23,9 +30,12 @@ public:
 class AdsController : public MonoSingleton<AdsController> {
 public:
     AdProvider* adProvider = nullptr;
+    // Asked for between levels, before the next one loads.
     void ShowInterstitial() {
         if (adProvider) adProvider->ShowInterstitial();
+        else engine::Log::Error("AdsController: no ad provider set");
     }
+    // Nothing in the game offers rewarded advertisements.
     void ShowRewarded(std::function<void()>) {}
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+// The pooled effect types. An effect of type X comes from the pool "XFX".
+#include <cstdint>
+#include <string>
+
+namespace stackshot {
+
+enum class FXTypes : int32_t {
+    BulletHit = 0,
+    Money = 1,
+    GateEnter = 2,
+    GateHit = 3,
+    Plank = 4,
+    Brick = 5,
+};
+
+inline constexpr int kFXTypesCount = 6;
+
+const char* ToString(FXTypes type);
+// "{0}FX" with the type's name; empty for a value outside the list (no pool has it).
+const std::string& PoolNameOf(FXTypes type);
+
+}  // namespace stackshot

@@ -1,0 +1,9 @@
+#pragma once
+namespace engine { class AssetDatabase; }
+
+namespace stackshot {
+
+// The asset types of sound and effects: sound clips ("AudioClip").
+void RegisterFeedbackTypes(engine::AssetDatabase& database);
+
+}  // namespace stackshot

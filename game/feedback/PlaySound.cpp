@@ -1,0 +1,44 @@
+#include "game/feedback/PlaySound.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+
+namespace stackshot {
+
+void PlaySound::Awake() {
+    if (IsActive()) EnableSound();
+    else DisableSound();
+}
+
+void PlaySound::PlayRandom() {
+    if (sounds.empty()) return;
+    std::uniform_int_distribution<size_t> pick(0, sounds.size() - 1);
+    PlaySoundByClip(sounds[pick(random_)]);
+}
+
+void PlaySound::PlaySoundAtIndex(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= sounds.size()) {
+        engine::Log::Error("PlaySound: no sound at index " + std::to_string(index));
+        return;
+    }
+    PlaySoundByClip(sounds[static_cast<size_t>(index)]);
+}
+
+void PlaySound::PlaySoundByClip(const engine::AudioClip* clip) {
+    if (source) source->PlayOneShot(clip);
+}
+
+void PlaySound::EnableSound() {
+    if (source) source->mute = false;
+    engine::Prefs::SetInt(soundKey, 0);
+}
+
+void PlaySound::DisableSound() {
+    if (source) source->mute = true;
+    engine::Prefs::SetInt(soundKey, 1);
+}
+
+bool PlaySound::IsActive() { return engine::Prefs::GetInt(soundKey, 0) == 0; }
+
+}  // namespace stackshot

@@ -1,0 +1,21 @@
+#pragma once
+// When its object initialises, gives `camera` (by default the camera on the same
+// object) the aspect ratio held by the `aspect` variable.
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Camera;
+class FloatVariable;
+}  // namespace engine
+
+namespace stackshot::framework {
+
+class CameraAspectSetter : public engine::Component {
+public:
+    engine::FloatVariable* aspect = nullptr;
+    engine::Camera* camera = nullptr;
+
+    void Awake() override;
+};
+
+}  // namespace stackshot::framework

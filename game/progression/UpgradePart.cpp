@@ -1,0 +1,92 @@
+#include "game/progression/UpgradePart.h"
+
+#include "engine/assets/JsonReader.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "game/core/EventManager.h"
+#include "game/progression/Currency.h"
+
+namespace stackshot {
+namespace {
+constexpr std::string_view kLevelSuffix = "level";
+}  // namespace
+
+const std::string& UpgradePart::LevelKey() {
+    // Rebuilt only when saveKey changed since the last build.
+    const bool current = levelKey.size() == saveKey.size() + kLevelSuffix.size() &&
+                         levelKey.starts_with(saveKey) && levelKey.ends_with(kLevelSuffix);
+    if (!current) levelKey = saveKey + std::string(kLevelSuffix);
+    return levelKey;
+}
+
+void UpgradePart::LoadValues() {
+    currentLevel = engine::Prefs::GetInt(LevelKey(), 1);
+    CalculateValue();
+    CalculatePrice();
+}
+
+void UpgradePart::SaveValues() { engine::Prefs::SetInt(LevelKey(), currentLevel); }
+
+int UpgradePart::CurrentLevel() {
+    LoadValues();
+    return currentLevel;
+}
+
+float UpgradePart::CurrentPrice() {
+    LoadValues();
+    return currentPrice;
+}
+
+float UpgradePart::Value() {
+    LoadValues();
+    return value;
+}
+
+bool UpgradePart::IsAvailable() {
+    LoadValues();
+    const Currency* currency = Currency::Instance();
+    return currency && currency->CurrentCurrency() >= currentPrice;
+}
+
+void UpgradePart::Upgrade() {
+    Currency* currency = Currency::Instance();
+    if (!currency) return;
+    // The stored level decides the price, never a stale cache (a purchase right
+    // after load would otherwise be free).
+    LoadValues();
+    currency->AddCurrency(-currentPrice);
+    ++currentLevel;
+    CalculateValue();
+    CalculatePrice();
+    SaveValues();
+    if (auto* bus = EventManager::Instance()) bus->RaiseEvent(eventType);
+    else engine::Log::Error("UpgradePart " + name + ": no event bus to raise " + std::string(ToString(eventType)));
+}
+
+void LoadUpgradePart(UpgradePart& u, engine::JsonReader& r) {
+    std::string type;
+    r.Required("eventType", type);
+    constexpr GameEventType purchases[] = {GameEventType::EvolutionUpgradePurchased,
+                                           GameEventType::CapacityUpgradePurchased,
+                                           GameEventType::FireRateUpgradePurchased,
+                                           GameEventType::IncomeUpgradePurchased};
+    bool known = false;
+    for (GameEventType p : purchases)
+        if (ToString(p) == type) {
+            u.eventType = p;
+            known = true;
+        }
+    if (!known)
+        r.Invalid("eventType", "expected one of EvolutionUpgradePurchased, CapacityUpgradePurchased, "
+                               "FireRateUpgradePurchased, IncomeUpgradePurchased, got \"" + type + "\"");
+    r.Required("defaultValue", u.defaultValue);
+    r.Required("increaseValue", u.increaseValue);
+    r.Optional("defaultPrice", u.defaultPrice);
+    r.Required("saveKey", u.saveKey);
+    r.Required("upgradeName", u.upgradeName);
+    r.Optional("icon", u.icon);
+    if (u.saveKey.empty()) r.Invalid("saveKey", "expected a non-empty key");
+    if (u.defaultPrice < 0) r.Invalid("defaultPrice", "expected 0 or more");
+}
+
+}  // namespace stackshot

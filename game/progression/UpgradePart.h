@@ -1,0 +1,57 @@
+#pragma once
+// One purchasable upgrade track (evolution, capacity, fire rate, income): a
+// stored level, and a price and a value that grow linearly with it. The level
+// lives in the preference store under saveKey + "level" (1 when absent); the
+// in-memory fields are a cache that every exposed read refreshes.
+#include <string>
+
+#include "engine/assets/Asset.h"
+#include "game/core/GameEventType.h"
+
+namespace engine { class JsonReader; }
+
+namespace stackshot {
+
+class UpgradePart : public engine::Asset {
+public:
+    // Raised on the bus after a purchase.
+    GameEventType eventType = GameEventType::EvolutionUpgradePurchased;
+    float defaultValue = 0;    // value at level 0
+    float increaseValue = 0;   // value added per level
+    float defaultPrice = 1.5f; // price per level
+    std::string saveKey;       // prefix of the stored level's key
+    std::string upgradeName;
+    std::string icon;          // sprite name
+
+    int CurrentLevel();
+    float CurrentPrice();
+    float Value();
+    const std::string& UpgradeName() const { return upgradeName; }
+    const std::string& Icon() const { return icon; }
+
+    // Buys one level. The caller checks IsAvailable first: this does not look
+    // at the money.
+    void Upgrade();
+    // Whether the money covers the current price (equal is enough).
+    bool IsAvailable();
+
+    // The preference key of the stored level: saveKey + "level".
+    const std::string& LevelKey();
+
+    void OnEnable() override { LoadValues(); }
+
+private:
+    void LoadValues();
+    void SaveValues();
+    void CalculatePrice() { currentPrice = defaultPrice * static_cast<float>(currentLevel); }
+    void CalculateValue() { value = defaultValue + increaseValue * static_cast<float>(currentLevel); }
+
+    float value = 0;
+    int currentLevel = 0;
+    float currentPrice = 0;
+    std::string levelKey;  // built once: stats read the level every frame
+};
+
+void LoadUpgradePart(UpgradePart& part, engine::JsonReader& reader);
+
+}  // namespace stackshot

@@ -1,0 +1,128 @@
+#include "game/runner/Player.h"
+
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/rx/Rx.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameManager.h"
+#include "game/feedback/AudioManager.h"
+#include "game/feedback/HapticManager.h"
+#include "game/feedback/VFXManager.h"
+#include "game/finish/MoneyParticle.h"
+#include "game/progression/Currency.h"
+#include "game/progression/PlayerStats.h"
+#include "game/runner/ICollectable.h"
+#include "game/runner/SlideMovement.h"
+#include "game/util/PoolManager.h"
+
+namespace stackshot {
+namespace {
+// A missing manager or asset is a configuration error: logged, and the step does nothing.
+template <class T>
+T* Present(T* found, const char* what) {
+    if (!found) engine::Log::Error(std::string("Player: no ") + what);
+    return found;
+}
+}  // namespace
+
+void Player::OnForce(float, float) {
+    if (slideMovement) slideMovement->Run(false, true);
+}
+
+void Player::OnForceEnded() {
+    if (slideMovement) slideMovement->Run();
+}
+
+void Player::Start() {
+    collectables.reserve(8);
+    if (!Present(slideMovement, "slide movement")) return;
+    if (const GameConfig* config = GameConfig::Instance()) {
+        slideMovement->forwardSpeed = config->ForwardSpeed;
+        slideMovement->sensitivity = config->Sensitivity;
+        slideMovement->sideLimits = config->SideLimits;
+    }
+    auto* bus = EventManager::Instance();
+    bus->SubscribeEvent(GameEventType::GameStart, [this] { slideMovement->Run(); });
+    bus->SubscribeEvent(GameEventType::ReachedFinish, [this] {
+        if (const GameConfig* config = GameConfig::Instance()) slideMovement->forwardSpeed = config->FinishSpeed;
+    });
+    bus->SubscribeEvent(GameEventType::GameEnd, [this] { slideMovement->Run(false, false); });
+    // StickmanAdded will grow the trigger with the tower (StickmanHeight x the tower's
+    // stickman count) once the stickman manager exists to count them.
+}
+
+void Player::OnTriggerEnter(engine::Collider& other) {
+    engine::GameObject& go = other.gameObject();
+    // Each check on its own: one contact may satisfy several.
+    if (go.CompareTag("Obstacle") && !isObstacleHit) HitObstacle(go);
+    if (go.CompareTag("FinishObject")) {
+        if (auto* game = GameManager::Instance()) game->WinGame();
+    }
+    if (go.CompareTag("Minigame")) {
+        EventManager::Instance()->RaiseEvent(GameEventType::MinigameEnter);
+        // The minigame manager's current area will pay out its reward here once it exists.
+    }
+    if (go.CompareTag("Money")) CollectMoney(go);
+    // "SpeedObstacle": the band only shows the zone; the zone's own volume changes the speed.
+    if (go.CompareTag("Finish")) EventManager::Instance()->RaiseEvent(GameEventType::ReachedFinish);
+    CollectAll(go);
+}
+
+void Player::OnTriggerExit(engine::Collider& other) {
+    if (other.gameObject().CompareTag("Minigame")) EventManager::Instance()->RaiseEvent(GameEventType::MinigameExit);
+}
+
+void Player::HitObstacle(engine::GameObject& obstacle) {
+    const GameConfig* config = GameConfig::Instance();  // logs when missing
+    if (!config) return;
+    engine::Transform& t = transform();
+    const engine::Vector3 p = t.position();
+    // A missing effect pool only loses the effect.
+    if (auto* pools = PoolManager::Instance()) pools->GetFromPool("ObstacleFX", obstacle.transform().position());
+    obstacle.SetActive(false);
+    engine::tween::Move(t, p + engine::Vector3::Back() * config->BounceDistance, config->BounceDuration)
+        .SetSnapping(false)
+        .OnComplete([this] { isObstacleHit = false; });
+    // Whichever ends first, the bounce or this timer, ends the recoil.
+    engine::rx::Timer(config->BounceDuration + config->ObstaclePauseDuration)
+        .TakeUntilDestroy(*this)
+        .Subscribe([this](long) { isObstacleHit = false; });
+    isObstacleHit = true;
+}
+
+void Player::CollectMoney(engine::GameObject& money) {
+    const GameConfig* config = GameConfig::Instance();  // data assets log when missing
+    Currency* currency = Currency::Instance();
+    PlayerStats* stats = Present(PlayerStats::Instance(), "PlayerStats");
+    PoolManager* pools = Present(PoolManager::Instance(), "PoolManager");
+    if (!config || !stats || !currency || !pools) return;
+    const engine::Vector3 at = money.transform().position();
+    // Without the money label the pickup pays nothing: its pool must exist.
+    auto* label = pools->GetFromPool<MoneyParticle>("PlusMoneyFX", at + engine::Vector3{0, 4, 0}, true);
+    if (!label) {
+        engine::Log::Error("Player: the \"PlusMoneyFX\" pool is missing or its items have no MoneyParticle");
+        return;
+    }
+    const float amount = static_cast<float>(config->FinishMoneyValue) + stats->Income();
+    label->SetMoneyText(amount);
+    currency->AddCurrency(static_cast<float>(static_cast<int>(amount)));  // whole money only, toward zero
+    money.SetActive(false);
+    if (auto* vfx = Present(VFXManager::Instance(), "VFXManager")) vfx->Play(FXTypes::Money, at);
+    if (auto* haptics = Present(HapticManager::Instance(), "HapticManager")) haptics->HapticFeedback(HapticType::Light);
+    if (auto* audio = Present(AudioManager::Instance(), "AudioManager")) audio->Play(Audio::Money);
+    EventManager::Instance()->RaiseEvent(GameEventType::EarnedMoney);
+}
+
+void Player::CollectAll(engine::GameObject& other) {
+    collectables.clear();
+    other.GetComponents(collectables);
+    const engine::Vector3 at = transform().position();
+    for (ICollectable* c : collectables) c->Collect(at);
+}
+
+}  // namespace stackshot

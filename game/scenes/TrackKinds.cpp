@@ -1,0 +1,246 @@
+#include "game/scenes/TrackKinds.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/assets/JsonReader.h"
+#include "engine/math/MathJson.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
+#include "game/core/GameConfig.h"
+#include "game/levels/LevelLayout.h"
+#include "game/runner/ForceBackOnTouch.h"
+#include "game/runner/Obstacle.h"
+#include "game/runner/SpeedObstacle.h"
+#include "game/runner/SpeedOverride.h"
+
+namespace stackshot {
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::JsonReader;
+using engine::MeshKind;
+using engine::Transform;
+using engine::Vector3;
+
+// Wide enough to cover everywhere the runner can go between its side limits.
+constexpr float kTrackWidth = 9.6f;
+
+struct MoneySettings {};
+struct ObstacleSettings {
+    Vector3 size{2, 1.2f, 0.6f};
+};
+struct SpeedZoneSettings {
+    float speed = 0;
+    float length = 12;
+    float width = kTrackWidth;
+};
+struct ForceBackSettings {
+    float jumpDistance = 6;
+    float jumpPower = 2;
+    float jumpTime = 0.6f;
+    bool workOnce = true;
+    Vector3 size{2.4f, 0.3f, 1.5f};
+};
+struct FinishLineSettings {
+    float width = kTrackWidth;
+};
+struct FinishObjectSettings {
+    Vector3 size{kTrackWidth, 4, 1};
+};
+struct FloorSettings {
+    float length = 0;
+    float width = 10;
+};
+
+// --- Reading: the range checks name the object as well as the field. ---
+
+std::string Named(const JsonReader& r) {
+    auto text = [&r](const char* key) -> std::string {
+        const auto& json = r.Json();
+        return json.contains(key) && json[key].is_string() ? json[key].get<std::string>() : "";
+    };
+    const std::string kind = text("kind"), name = text("name");
+    return " (" + kind + " \"" + (name.empty() ? kind : name) + "\")";
+}
+
+void Above(const JsonReader& r, const char* key, float value, float minimum) {
+    if (!(value > minimum))
+        r.Invalid(key, "expected a value above " + std::to_string(static_cast<int>(minimum)) + Named(r));
+}
+void AtLeast(const JsonReader& r, const char* key, float value, float minimum) {
+    if (!(value >= minimum))
+        r.Invalid(key, "expected a value of " + std::to_string(static_cast<int>(minimum)) + " or more" + Named(r));
+}
+void PositiveSize(const JsonReader& r, const char* key, Vector3 size) {
+    if (!(size.x > 0 && size.y > 0 && size.z > 0)) r.Invalid(key, "expected a size above 0 on every axis" + Named(r));
+}
+
+// --- Building ---
+
+// Made inactive: the kind sets every field before anything of it wakes (see Kind).
+GameObject& Place(const PlacedObject& o, Transform& root, const char* tag = nullptr) {
+    auto& go = GameObject::Create(o.name, &root, false);
+    go.transform().SetLocalPosition(o.position);
+    go.transform().SetLocalEulerAngles(o.rotation);
+    if (tag) go.SetTag(tag);
+    return go;
+}
+
+// A box standing on the object's origin (bottom at y 0).
+engine::BoxCollider& StandingBox(GameObject& go, Vector3 size, bool trigger) {
+    auto& box = go.AddComponent<engine::BoxCollider>();
+    box.SetSize(size);
+    box.SetCenter({0, size.y / 2, 0});
+    box.SetIsTrigger(trigger);
+    return box;
+}
+
+engine::MeshRenderer& Mesh(GameObject& go, MeshKind kind, Vector3 scale, Vector3 offset, Color color,
+                           const char* texture = "") {
+    auto& renderer = go.AddComponent<engine::MeshRenderer>(kind);
+    renderer.meshScale = scale;
+    renderer.meshOffset = offset;
+    auto& material = renderer.material();
+    material.color = color;
+    material.texture = texture;
+    return renderer;
+}
+
+GameObject& BuildMoney(const PlacedObject& o, const MoneySettings&, Transform& root) {
+    auto& go = Place(o, root, "Money");
+    auto& box = go.AddComponent<engine::BoxCollider>();
+    box.SetIsTrigger(true);
+    box.SetSize({1, 1, 0.5f});
+    box.SetCenter({0, 1, 0});
+    // A coin standing on its edge, face toward the runner.
+    auto& coin = GameObject::Create("Coin", &go.transform());
+    coin.transform().SetLocalPosition({0, 1, 0});
+    coin.transform().SetLocalEulerAngles({90, 0, 0});
+    Mesh(coin, MeshKind::Cylinder, {0.8f, 0.12f, 0.8f}, {}, Color::FromRgb(0xffc629));
+    return go;
+}
+
+GameObject& BuildObstacle(const PlacedObject& o, const ObstacleSettings& s, Transform& root) {
+    auto& go = Place(o, root, "Obstacle");
+    go.AddComponent<Obstacle>();
+    StandingBox(go, s.size, true);
+    Mesh(go, MeshKind::Box, s.size, {0, s.size.y / 2, 0}, Color::FromRgb(0x8e44ad), "stripes");
+    return go;
+}
+
+GameObject& BuildSpeedZone(const PlacedObject& o, const SpeedZoneSettings& s, Transform& root) {
+    // The volume spans the zone's length ahead of its position.
+    auto& go = Place(o, root);
+    auto& volume = go.AddComponent<engine::BoxCollider>();
+    volume.SetIsTrigger(true);
+    volume.SetSize({s.width, 3, s.length});
+    volume.SetCenter({0, 1.5f, s.length / 2});
+    go.AddComponent<SpeedOverride>().speed = s.speed;
+
+    // The band turns itself to show the direction, so it sits at the zone's middle.
+    auto& band = GameObject::Create("Band", &go.transform());
+    band.SetTag("SpeedObstacle");
+    band.transform().SetLocalPosition({0, 0.02f, s.length / 2});
+    auto& renderer = band.AddComponent<engine::MeshRenderer>(MeshKind::Plane);
+    renderer.meshScale = {s.width, 1, s.length};
+    auto& marker = band.AddComponent<SpeedObstacle>();
+    marker.meshRenderer = &renderer;
+    // Its sign says whether the zone is faster or slower than the normal run.
+    const GameConfig* config = GameConfig::Instance();
+    marker.speed = s.speed - (config ? config->ForwardSpeed : GameConfig{}.ForwardSpeed);
+    return go;
+}
+
+GameObject& BuildForceBack(const PlacedObject& o, const ForceBackSettings& s, Transform& root) {
+    auto& go = Place(o, root);
+    StandingBox(go, s.size, true);
+    auto& pad = go.AddComponent<ForceBackOnTouch>();
+    pad.jumpDistance = s.jumpDistance;
+    pad.jumpPower = s.jumpPower;
+    pad.jumpTime = s.jumpTime;
+    pad.workOnce = s.workOnce;
+    Mesh(go, MeshKind::Box, s.size, {0, s.size.y / 2, 0}, Color::FromRgb(0xff8a1f), "chevrons");
+    return go;
+}
+
+GameObject& BuildFinishLine(const PlacedObject& o, const FinishLineSettings& s, Transform& root) {
+    auto& go = Place(o, root, "Finish");
+    StandingBox(go, {s.width, 3, 0.5f}, true);
+    Mesh(go, MeshKind::Plane, {s.width, 1, 1.5f}, {0, 0.02f, 0}, Color::White(), "checker");
+    return go;
+}
+
+GameObject& BuildFinishObject(const PlacedObject& o, const FinishObjectSettings& s, Transform& root) {
+    // Touching it wins the run.
+    auto& go = Place(o, root, "FinishObject");
+    StandingBox(go, s.size, false);
+    Mesh(go, MeshKind::Box, s.size, {0, s.size.y / 2, 0}, Color::FromRgb(0x4cd964));
+    return go;
+}
+
+GameObject& BuildFloor(const PlacedObject& o, const FloorSettings& s, Transform& root) {
+    // Runs `length` ahead of its position.
+    auto& go = Place(o, root);
+    if (int layer = engine::Layers::NameToLayer("Ground"); layer >= 0) go.SetLayer(layer);
+    Mesh(go, MeshKind::Plane, {s.width, 1, s.length}, {0, 0, s.length / 2}, Color::FromRgb(0xdfe6ee));
+    return go;
+}
+
+// Registers a kind whose object wakes once it is fully built.
+template <class T>
+void Kind(std::string name, GameObject& (*build)(const PlacedObject&, const T&, Transform&),
+          std::function<void(const JsonReader&, T&)> read) {
+    RegisterLayoutKind<T>(
+        std::move(name),
+        [build](const PlacedObject& o, const T& s, Transform& root) { build(o, s, root).SetActive(true); },
+        std::move(read));
+}
+
+}  // namespace
+
+void RegisterRunnerTrackKinds() {
+    Kind<MoneySettings>("Money", BuildMoney, [](const JsonReader&, MoneySettings&) {});
+    Kind<ObstacleSettings>("Obstacle", BuildObstacle, [](const JsonReader& r, ObstacleSettings& s) {
+        r.Optional("size", s.size);
+        PositiveSize(r, "size", s.size);
+    });
+    Kind<SpeedZoneSettings>("SpeedZone", BuildSpeedZone, [](const JsonReader& r, SpeedZoneSettings& s) {
+        r.Required("speed", s.speed);
+        r.Optional("length", s.length);
+        r.Optional("width", s.width);
+        AtLeast(r, "speed", s.speed, 0);  // 0 stops the runner until something runs it again
+        Above(r, "length", s.length, 0);
+        Above(r, "width", s.width, 0);
+    });
+    Kind<ForceBackSettings>("ForceBack", BuildForceBack, [](const JsonReader& r, ForceBackSettings& s) {
+        r.Optional("jumpDistance", s.jumpDistance);
+        r.Optional("jumpPower", s.jumpPower);
+        r.Optional("jumpTime", s.jumpTime);
+        r.Optional("workOnce", s.workOnce);
+        r.Optional("size", s.size);
+        AtLeast(r, "jumpDistance", s.jumpDistance, 0);
+        AtLeast(r, "jumpPower", s.jumpPower, 0);
+        Above(r, "jumpTime", s.jumpTime, 0);
+        PositiveSize(r, "size", s.size);
+    });
+    Kind<FinishLineSettings>("FinishLine", BuildFinishLine, [](const JsonReader& r, FinishLineSettings& s) {
+        r.Optional("width", s.width);
+        Above(r, "width", s.width, 0);
+    });
+    Kind<FinishObjectSettings>("FinishObject", BuildFinishObject, [](const JsonReader& r, FinishObjectSettings& s) {
+        r.Optional("size", s.size);
+        PositiveSize(r, "size", s.size);
+    });
+    Kind<FloorSettings>("Floor", BuildFloor, [](const JsonReader& r, FloorSettings& s) {
+        r.Required("length", s.length);
+        r.Optional("width", s.width);
+        if (r.Has("length")) Above(r, "length", s.length, 0);  // a missing one is reported once
+        Above(r, "width", s.width, 0);
+    });
+}
+
+}  // namespace stackshot

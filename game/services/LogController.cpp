@@ -1,0 +1,12 @@
+#include "game/services/LogController.h"
+
+#include "engine/log/Log.h"
+
+namespace stackshot {
+
+void RunLogController() {
+    engine::Log::Info("Setting up logs");
+    engine::Log::SetEnabled(false);
+}
+
+}  // namespace stackshot

@@ -1,0 +1,12 @@
+#pragma once
+// Makes the publisher services' assets loadable: the reporters, the ad providers
+// and the service identifiers.
+namespace engine {
+class AssetDatabase;
+}
+
+namespace stackshot {
+
+void RegisterServiceTypes(engine::AssetDatabase& database);
+
+}  // namespace stackshot

@@ -1,0 +1,54 @@
+#include "game/ui/TextIndicator.h"
+
+#include <string>
+
+#include "engine/render/TextMesh.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
+#include "game/util/Utils.h"
+
+namespace stackshot {
+namespace {
+constexpr float kTweenTime = 0.25f;
+}  // namespace
+
+void TextIndicator::Play(float value, std::string_view text, int digitsAfterPoint) {
+    if (!show) return;
+    if (textMesh) {
+        std::string label = value >= 0 ? "+" : "";
+        label += Utils::LimitedFloatWithDot(value, digitsAfterPoint, true);
+        label += ' ';
+        label += text;
+        textMesh->text = std::move(label);
+
+        KillTweens();
+        engine::Transform& t = textMesh->transform();
+        // The way back to 1 is kept in the pop's handle, so that a new change or
+        // the hide stops it too instead of fighting it.
+        scaleUp = engine::tween::Scale(t, scaleMultiplier, kTweenTime).OnComplete([this] {
+            if (textMesh) scaleUp = engine::tween::Scale(textMesh->transform(), 1.0f, kTweenTime);
+        });
+    }
+    countdown = true;
+    timer = 0;
+}
+
+void TextIndicator::Update() {
+    if (!countdown) return;
+    timer += engine::Time::DeltaTime();
+    if (timer > showTime) Hide();
+}
+
+void TextIndicator::Hide() {
+    countdown = false;
+    timer = 0;
+    KillTweens();
+    if (textMesh) scaleDown = engine::tween::Scale(textMesh->transform(), 0.0f, kTweenTime);
+}
+
+void TextIndicator::KillTweens() {
+    scaleUp.Kill();
+    scaleDown.Kill();
+}
+
+}  // namespace stackshot

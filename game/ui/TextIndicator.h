@@ -1,0 +1,45 @@
+#pragma once
+// The floating stat text over the tower ("+2.5 RATE"). Each change pops the
+// text and restarts its countdown, so a run of changes keeps it up; it shrinks
+// away showTime seconds after the last one.
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/tween/TweenHandle.h"
+
+namespace engine { class TextMesh; }
+
+namespace stackshot {
+
+class TextIndicator : public engine::Component {
+public:
+    // The scene's indicator, set when it initialises; empty once it is destroyed.
+    static TextIndicator* Instance() { return instance.Get(); }
+
+    float showTime = 0.5f;         // seconds the text stays up after the last Play
+    float scaleMultiplier = 1.1f;  // overshoot of the pop
+    engine::TextMesh* textMesh = nullptr;
+    bool show = false;  // master switch: while off, Play does nothing
+
+    bool Countdown() const { return countdown; }
+    float Timer() const { return timer; }
+
+    // Shows the sign, the value with digitsAfterPoint decimals (none for whole
+    // numbers), a blank and the word: "+3 RANGE", "-5 RANGE".
+    void Play(float value, std::string_view text, int digitsAfterPoint);
+
+    void Awake() override { instance = this; }
+    void Update() override;
+
+private:
+    void Hide();
+    void KillTweens();
+
+    bool countdown = false;
+    float timer = 0;
+    engine::tween::Tween scaleUp, scaleDown;  // the pop (up, then back to 1) and the hide
+    static inline engine::Ref<TextIndicator> instance;
+};
+
+}  // namespace stackshot

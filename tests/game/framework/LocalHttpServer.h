@@ -1,0 +1,48 @@
+#pragma once
+// A tiny HTTP/1.1 server on 127.0.0.1 (a free port), for tests of the HTTP helper:
+// it answers every request with one fixed reply and records what it received.
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace stackshot::testing {
+
+class LocalHttpServer {
+public:
+    struct Request {
+        std::string method, target;
+        std::vector<std::pair<std::string, std::string>> headers;  // as sent
+        std::string body;
+        // The value of the first header called `name` (any case), or "".
+        std::string Header(const std::string& name) const;
+    };
+
+    explicit LocalHttpServer(int status = 200, std::string replyBody = "ok");
+    ~LocalHttpServer();
+    LocalHttpServer(const LocalHttpServer&) = delete;
+    LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+
+    std::string Url(const std::string& path = "/") const;
+    std::vector<Request> Requests();
+
+    // A port on 127.0.0.1 that nothing listens on (it was free a moment ago).
+    static int ClosedPort();
+
+private:
+    void Serve();
+    void Answer(int client);
+
+    int status_;
+    std::string replyBody_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::mutex mutex_;
+    std::vector<Request> requests_;
+    std::thread thread_;
+};
+
+}  // namespace stackshot::testing

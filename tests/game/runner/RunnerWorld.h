@@ -1,0 +1,99 @@
+#pragma once
+// A runtime for the runner's tests: a fresh project's tuning assets (GameConfig
+// at its defaults, GameManager, Currency, two speed-band materials) in their own
+// database, in-memory prefs, a 720 x 1280 screen, and a main scene "Game" that
+// holds the event bus and whatever the test builds.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/channels/ChannelTypes.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Material.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameManager.h"
+#include "game/core/SingletonScriptableObject.h"
+#include "game/progression/ProgressionTypes.h"
+#include "tests/engine/assets/TempDir.h"
+
+namespace stackshot::runnertest {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct RunnerWorld : ::testing::Test {
+    engine::MemoryPrefsStore prefs;
+    engine::test::TempDir dir;
+    engine::AssetDatabase db;
+    std::unique_ptr<engine::Runtime> rt;
+    GameConfig* config = nullptr;
+    EventManager* bus = nullptr;
+
+    void SetUp() override {
+        engine::Prefs::Install(&prefs);
+        dir.Write("GameConfig.json", R"({"type": "GameConfig", "SpeedBandMaterials": ["Fast", "Slow"]})");
+        dir.Write("GameManager.json", R"({"type": "GameManager"})");
+        dir.Write("Fast.json", R"({"type": "Material", "color": "#00ff00"})");
+        dir.Write("Slow.json", R"({"type": "Material", "color": "#ff0000"})");
+        dir.Write("Currency.json",
+                  R"({"type": "Currency", "onCurrencyChanged": "changed", "onCurrencyReset": "reset",
+                      "onCurrencyChangedBy": "changedBy"})");
+        dir.Write("changed.json", R"({"type": "FloatEventChannel"})");
+        dir.Write("changedBy.json", R"({"type": "FloatEventChannel"})");
+        dir.Write("reset.json", R"({"type": "VoidEventChannel"})");
+        engine::RegisterChannelTypes(db);
+        db.RegisterType<engine::Material>("Material", engine::LoadMaterial);
+        // Code defaults for every tuning value; only the band materials are set.
+        db.RegisterType<GameConfig>("GameConfig", [](GameConfig& c, engine::JsonReader& r) {
+            r.Reference("SpeedBandMaterials", c.SpeedBandMaterials);
+        });
+        db.RegisterType<GameManager>("GameManager");
+        RegisterProgressionTypes(db);
+        db.LoadDirectory(dir.Path());
+        engine::AssetDatabase::SetMain(&db);
+        SingletonCaches::ResetAll();
+        config = GameConfig::Instance();
+
+        NewRuntime();
+    }
+
+    // A fresh runtime: another run of the application on the same content.
+    void NewRuntime() {
+        rt.reset();
+        rt = std::make_unique<engine::Runtime>();
+        rt->Service<engine::Input>();
+        engine::Screen::SetSize(720, 1280);
+        rt->scenes().SetBuildList({"Game"});
+    }
+
+    void TearDown() override {
+        rt.reset();
+        SingletonCaches::ResetAll();
+        engine::AssetDatabase::SetMain(nullptr);
+        engine::Prefs::Install(nullptr);
+    }
+
+    // (Re)loads "Game": the bus, then what `build` adds.
+    void Load(std::function<void()> build) {
+        rt->scenes().RegisterBuilder("Game", [this, build](engine::Scene&) {
+            bus = &engine::GameObject::Create("Bus").AddComponent<EventManager>();
+            bus->AddEntryForEveryType();
+            if (build) build();
+        });
+        rt->scenes().LoadScene("Game");
+    }
+
+    void Frames(int n = 1) {
+        for (int i = 0; i < n; ++i) rt->Step(kFrame);
+    }
+    engine::Input& input() { return rt->Service<engine::Input>(); }
+};
+
+}  // namespace stackshot::runnertest

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/levels/LevelLayout.h"
+#include "game/progression/Currency.h"
+#include "game/runner/SpeedObstacle.h"
+#include "tests/engine/assets/TempDir.h"
+#include "tests/game/runner/RunnerTrack.h"
+
+namespace stackshot {
+namespace {
+
+using TrackKindsTest = runnertest::RunnerTrack;
+
+TEST_F(TrackKindsTest, BadLayoutDataFailsAtLoadNamingTheFileTheObjectAndTheField) {
+    struct Case {
+        const char* object;
+        const char* field;
+        const char* says;
+    } cases[] = {
+        {R"({"kind": "SpeedZone", "name": "Fast", "speed": 15, "length": -2})", "objects[1].length",
+         "SpeedZone \"Fast\""},
+        {R"({"kind": "SpeedZone", "name": "Fast", "speed": -1})", "objects[1].speed", "SpeedZone \"Fast\""},
+        {R"({"kind": "SpeedZone", "name": "Fast"})", "objects[1].speed", "missing"},
+        {R"({"kind": "ForceBack", "name": "Pad", "jumpTime": 0})", "objects[1].jumpTime", "ForceBack \"Pad\""},
+        {R"({"kind": "Obstacle", "size": [2, 0, 1]})", "objects[1].size", "Obstacle \"Obstacle\""},
+        {R"({"kind": "Floor", "length": 100, "widht": 5})", "objects[1].widht", "did you mean \"width\""},
+    };
+    engine::AssetDatabase layouts;
+    layouts.RegisterType<LevelLayout>("LevelLayout", LoadLevelLayout);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.object);
+        const auto file =
+            dir.Write("Broken.json", std::string(R"({"type": "LevelLayout", "scene": "Level9", "objects": [)") +
+                                         R"({"kind": "Money"}, )" + c.object + "]}");
+        try {
+            layouts.LoadFile(file);
+            ADD_FAILURE() << "loaded";
+        } catch (const engine::AssetError& error) {
+            const std::string line = error.what();
+            EXPECT_NE(line.find("Broken.json"), std::string::npos) << line;
+            EXPECT_NE(line.find(c.field), std::string::npos) << line;
+            EXPECT_NE(line.find(c.says), std::string::npos) << line;
+            EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        }
+    }
+}
+
+// Every level of the content is a run that can be won by running straight on.
+TEST_F(TrackKindsTest, EveryLevelOfTheContentIsWonRunningStraightAheadAndPaysMoney) {
+    engine::AssetDatabase layouts;
+    layouts.RegisterType<LevelLayout>("LevelLayout", LoadLevelLayout);
+    layouts.LoadDirectory(std::string(STACKSHOT_CONTENT_DIR) + "/scenes");
+    const auto all = layouts.LoadAll<LevelLayout>();
+    ASSERT_EQ(all.size(), 5u);
+    float previousLength = 0;
+    for (const LevelLayout* layout : all) {
+        SCOPED_TRACE(layout->scene);
+        EXPECT_GT(layout->length, previousLength);
+        previousLength = layout->length;
+        for (const auto& o : layout->objects) EXPECT_LE(std::abs(o.position.x), 4.2f) << o.name;
+
+        raised.clear();
+        prefs.DeleteAll();
+        Currency::Instance()->SetCurrency(0);
+        Load([&] {
+            BuildManagers();
+            player = BuildRunner().GetComponent<Player>();
+            BuildLevelScene(*layout);
+        });
+        Frames();
+        StartRun();
+        for (int frame = 0; frame < 60 * 60 && !Raised(GameEventType::GameWon); ++frame) Frames();
+        ASSERT_EQ(Raised(GameEventType::GameWon), 1);
+        const auto finish = std::find(raised.begin(), raised.end(), GameEventType::ReachedFinish);
+        EXPECT_LT(finish - raised.begin(),
+                  std::find(raised.begin(), raised.end(), GameEventType::GameWon) - raised.begin());
+        EXPECT_GT(Currency::Instance()->CurrentCurrency(), 0);
+        EXPECT_LT(Position().z, layout->length);
+    }
+}
+
+TEST_F(TrackKindsTest, SpeedBandShowsWhetherTheZoneIsFasterAndScrollsOncePerFrame) {
+    struct Case {
+        float speed;
+        const char* material;
+        float yaw;
+    } cases[] = {{15, "Fast", 180}, {6, "Slow", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.material);
+        auto& zone =
+            Place(R"({"kind": "SpeedZone", "position": [0, 0, 40], "speed": )" + std::to_string(c.speed) + "}");
+        auto* band = zone.GetComponentInChildren<SpeedObstacle>();
+        ASSERT_NE(band, nullptr);
+        EXPECT_EQ(band->gameObject().tag(), "SpeedObstacle");
+        engine::Material* material = band->meshRenderer->sharedMaterial;
+        EXPECT_EQ(material, db.Find<engine::Material>(c.material));
+        EXPECT_NEAR(band->transform().eulerAngles().y, c.yaw, 1e-3f);
+        Frames(3);  // each frame's end shows the offset, then lowers it
+        EXPECT_NEAR(material->mainTextureOffset.y, -0.02f, 1e-6f);
+        zone.SetActive(false);
+        EXPECT_EQ(material->mainTextureOffset, (engine::Vector2{0, 0}));
+    }
+}
+
+}  // namespace
+}  // namespace stackshot

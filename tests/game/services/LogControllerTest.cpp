@@ -1,0 +1,20 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/Log.h"
+#include "game/services/LogController.h"
+
+namespace stackshot {
+namespace {
+
+TEST(ServicesLogController, WritesItsLineThenSilencesEveryLaterLine) {
+    engine::LogCapture log;  // restores the switch when it ends
+    RunLogController();
+    engine::Log::Info("[TriggerEventRaiser]: TriggerEnter");
+    engine::Log::Error("a later error");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text, "Setting up logs");
+    EXPECT_FALSE(engine::Log::Enabled());
+}
+
+}  // namespace
+}  // namespace stackshot
