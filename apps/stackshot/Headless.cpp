@@ -9,11 +9,14 @@
 #include "apps/stackshot/ScriptRunner.h"
 #include "apps/stackshot/Session.h"
 #include "apps/stackshot/Summary.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIQuery.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/progression/ProgressionTypes.h"
+#include "game/progression/UpgradePart.h"
 #include "game/ui/PanelBase.h"
 
 namespace stackshot::app {
@@ -62,7 +65,18 @@ public:
                 input_.PointerUp();
                 break;
             }
-            case K::Buy: Fail(a, "no upgrade track with save key '" + a.name + "'"); return;
+            case K::Buy: {
+                // As the menu's button would: only when the money covers the price.
+                auto* track = FindUpgradeBySaveKey(engine::AssetDatabase::Main(), a.name);
+                if (!track) {
+                    Fail(a, "no upgrade track with save key '" + a.name + "'");
+                    return;
+                }
+                if (track->IsAvailable()) track->Upgrade();
+                else std::fprintf(stderr, "stackshot: script line %d: %s costs %g, not affordable\n", a.line,
+                                  track->UpgradeName().c_str(), track->CurrentPrice());
+                break;
+            }
             case K::Win: GameManager::Instance()->WinGame(); break;
             case K::Lose: GameManager::Instance()->LoseGame(); break;
             case K::Quit: quit = true; break;

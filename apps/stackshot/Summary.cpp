@@ -1,16 +1,27 @@
 #include "apps/stackshot/Summary.h"
 
+#include <cmath>
 #include <sstream>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameStatus.h"
 #include "game/levels/LevelManager.h"
+#include "game/progression/Currency.h"
+#include "game/progression/PlayerStats.h"
+#include "game/progression/UpgradePart.h"
+#include "game/runner/Player.h"
 #include "game/ui/InGamePanel.h"
 #include "game/ui/UIManager.h"
 
 namespace stackshot::app {
+
+namespace {
+// Four decimals are plenty for a person and keep float noise out of the report.
+double R(float v) { return std::round(static_cast<double>(v) * 10000.0) / 10000.0; }
+}  // namespace
 
 nlohmann::ordered_json BuildSummary() {
     nlohmann::ordered_json s;
@@ -29,6 +40,27 @@ nlohmann::ordered_json BuildSummary() {
         for (auto* p : ui->allPanels)
             if (p->gameObject().activeSelf()) shown.push_back(ToString(p->Type()));
         s["panels"] = shown;
+    }
+    if (auto* currency = Currency::Instance()) s["currency"] = R(currency->CurrentCurrency());
+    nlohmann::ordered_json upgrades = nlohmann::ordered_json::array();
+    for (auto* track : engine::AssetDatabase::Main().LoadAll<UpgradePart>())
+        upgrades.push_back({{"saveKey", track->saveKey}, {"name", track->UpgradeName()}, {"level", track->CurrentLevel()},
+                            {"value", R(track->Value())}, {"price", R(track->CurrentPrice())}});
+    s["upgrades"] = upgrades;
+    if (auto* player = Player::Instance()) {
+        auto p = player->transform().position();
+        s["player"] = {{"x", R(p.x)}, {"y", R(p.y)}, {"z", R(p.z)}};
+    }
+    if (auto* stats = PlayerStats::Instance()) {
+        s["stats"] = {{"evolution", R(stats->Evolution())},
+                      {"evolutionLevel", stats->EvolutionLevel()},
+                      {"evolutionPercent", R(stats->EvolutionPercent())},
+                      {"capacity", R(stats->Capacity())},
+                      {"capacityLevel", stats->CapacityLevel()},
+                      {"capacityPercent", R(stats->CapacityPercent())},
+                      {"fireRate", R(stats->FireRate())},
+                      {"fireRange", R(stats->FireRange())},
+                      {"income", R(stats->Income())}};
     }
     nlohmann::ordered_json prefs;
     for (auto& e : engine::Prefs::Store().Entries())
@@ -50,6 +82,18 @@ std::string FormatSummary(const nlohmann::ordered_json& s) {
         for (auto& p : s["panels"]) out << p.get<std::string>() << " ";
         out << "\n";
     }
+    if (s.contains("currency")) out << "  currency        " << s["currency"].dump() << "\n";
+    if (s.contains("player"))
+        out << "  player at       x " << s["player"]["x"].dump() << ", z " << s["player"]["z"].dump() << "\n";
+    if (s.contains("stats")) {
+        auto& st = s["stats"];
+        out << "  stats           age " << st["evolutionLevel"] << ", capacity " << st["capacityLevel"]
+            << ", fire rate " << st["fireRate"].dump() << " s, range " << st["fireRange"].dump() << ", income "
+            << st["income"].dump() << "\n";
+    }
+    for (auto& u : s["upgrades"])
+        out << "  upgrade         " << u["name"].get<std::string>() << ": level " << u["level"] << ", value "
+            << u["value"].dump() << ", price " << u["price"].dump() << "\n";
     out << "  stored values\n";
     for (auto& [k, v] : s["prefs"].items()) out << "    " << k << " = " << v.dump() << "\n";
     return out.str();

@@ -4,6 +4,11 @@ namespace engine {
 
 void BroadPhase::Insert(uint32_t id, const Aabb& box, uint32_t meta, uint32_t step) {
     if (id >= where_.size()) where_.resize(id + 1);
+    // Room in every tier for every id handed out so far, taken when colliders join
+    // (a level or a pool being built), so that settling and merging later never allocate.
+    const size_t room = where_.size();
+    for (auto* tier : {&settled_, &merged_, &settling_, &moving_, &wide_})
+        if (tier->capacity() < room) tier->reserve(std::max(room, tier->capacity() * 2));
     where_[id] = {Tier::None, 0, step};
     PushMoving(id, box, meta);
 }

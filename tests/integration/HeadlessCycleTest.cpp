@@ -161,3 +161,35 @@ TEST_F(HeadlessCycleTest, AKilledProcessLeavesEveryValueWrittenBeforeTheKill) {
 
 }  // namespace
 }  // namespace stackshot
+
+namespace stackshot {
+namespace {
+
+TEST_F(HeadlessCycleTest, MoneyOnTheTrackIsPaidPerPickupAndKeptForTheNextLaunch) {
+    // One press, then straight ahead to the finish: the first level's money lies on the way.
+    Report run = Play("on LevelLoaded+0.5 press 360 900\non LevelLoaded+0.6 release\non GameWon+0.1 quit\n");
+    auto events = run.Events();
+    long pickups = std::count(events.begin(), events.end(), "EarnedMoney");
+    ASSERT_GT(pickups, 0);
+    ASSERT_EQ(std::count(events.begin(), events.end(), "GameWon"), 1);
+    // 50 per pickup plus the income upgrade's 2.5, truncated: 52 each.
+    EXPECT_EQ(run.summary["currency"], 52.0 * pickups);
+    EXPECT_EQ(run.summary["prefs"]["currency"], 52.0 * pickups);
+    Report next = Play("on LevelLoaded+0.1 quit\n");
+    EXPECT_EQ(next.summary["currency"], 52.0 * pickups);
+}
+
+TEST_F(HeadlessCycleTest, BuyingAnUpgradeSpendsItsPriceOnlyWhenAffordable) {
+    Report broke = Play("0.1 buy Income\n0.2 quit\n");
+    EXPECT_EQ(broke.summary["upgrades"][3]["level"], 1);
+    Play("on LevelLoaded+0.5 press 360 900\non LevelLoaded+0.6 release\non GameWon+0.1 quit\n");
+    Report rich = Play("on LevelLoaded+0.1 quit\n");
+    double before = rich.summary["currency"];
+    Report bought = Play("0.1 buy Income\n0.2 quit\n");
+    EXPECT_EQ(bought.summary["currency"], before - 40);
+    for (auto& u : bought.summary["upgrades"])
+        if (u["saveKey"] == "Income") EXPECT_EQ(u["level"], 2);
+}
+
+}  // namespace
+}  // namespace stackshot

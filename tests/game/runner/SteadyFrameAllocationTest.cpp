@@ -1,0 +1,35 @@
+// A running level's frames, between pickups and contacts, allocate nothing.
+#include <gtest/gtest.h>
+
+#include "game/core/GameManager.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/GameFixture.h"
+
+namespace stackshot {
+namespace {
+
+using SteadyFrameAllocationTest = testing::GameFixture;
+
+TEST_F(SteadyFrameAllocationTest, ARunningLevelAllocatesNothingPerFrame) {
+    ASSERT_TRUE(engine::test::AllocationScope::counting());
+    Boot();
+    UntilLevelLoaded();
+    Tap({360, 900});
+    Seconds(1);  // up to speed, every pool and buffer warmed
+    // Count frame by frame: frames with a contact (a pickup's label) may
+    // allocate; the others, the steady state, must not.
+    int steady = 0, quiet = 0;
+    for (int i = 0; i < 120; ++i) {
+        size_t before = raised.size();
+        engine::test::AllocationScope scope;
+        rt->Step(1.0f / 60.0f);
+        if (raised.size() != before) continue;
+        ++quiet;
+        steady += scope.count() == 0;
+    }
+    ASSERT_GT(quiet, 60);
+    EXPECT_EQ(steady, quiet);
+}
+
+}  // namespace
+}  // namespace stackshot
