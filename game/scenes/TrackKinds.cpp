@@ -16,6 +16,8 @@
 #include "game/runner/Obstacle.h"
 #include "game/runner/SpeedObstacle.h"
 #include "game/runner/SpeedOverride.h"
+#include "game/track/Enemy.h"
+#include "engine/render/TextMesh.h"
 
 namespace stackshot {
 namespace {
@@ -50,6 +52,10 @@ struct FinishLineSettings {
 };
 struct FinishObjectSettings {
     Vector3 size{kTrackWidth, 4, 1};
+};
+struct EnemySettings {
+    int health = 5;
+    bool carriesMoney = true;
 };
 struct FloorSettings {
     float length = 0;
@@ -182,6 +188,33 @@ GameObject& BuildFinishObject(const PlacedObject& o, const FinishObjectSettings&
     return go;
 }
 
+// A red figure that takes one point per bullet. Left standing, it knocks the
+// runner back like an obstacle; shot down, it drops the money it carries.
+GameObject& BuildEnemy(const PlacedObject& o, const EnemySettings& s, Transform& root) {
+    auto& go = Place(o, root, "Obstacle");
+    if (int layer = engine::Layers::NameToLayer("Target"); layer >= 0) go.SetLayer(layer);
+    StandingBox(go, {1.4f, 3, 1.2f}, true);
+    Mesh(go, MeshKind::Capsule, {1, 2, 1}, {0, 1, 0}, Color::FromRgb(0xd63031));
+    Mesh(GameObject::Create("Head", &go.transform()), MeshKind::Sphere, {0.8f, 0.8f, 0.8f}, {0, 2.4f, 0},
+         Color::FromRgb(0xff7675));
+    auto& enemy = go.AddComponent<Enemy>();
+    enemy.enemyHealth = s.health;
+    auto& display = GameObject::Create("HealthDisplay", &go.transform());
+    display.transform().SetLocalPosition({0, 3.6f, 0});
+    auto& label = GameObject::Create("HealthText", &display.transform());
+    auto& text = label.AddComponent<engine::TextMesh>();
+    text.fontSize = 12;
+    text.color = Color::White();
+    text.faceCamera = true;
+    enemy.healthText = &text;
+    if (s.carriesMoney) {
+        PlacedObject coin{"Money", o.name + "Money"};
+        auto& money = BuildMoney(coin, MoneySettings{}, go.transform());  // stays inactive until the enemy falls
+        enemy.money = &money.transform();
+    }
+    return go;
+}
+
 GameObject& BuildFloor(const PlacedObject& o, const FloorSettings& s, Transform& root) {
     // Runs `length` ahead of its position.
     auto& go = Place(o, root);
@@ -234,6 +267,12 @@ void RegisterRunnerTrackKinds() {
     Kind<FinishObjectSettings>("FinishObject", BuildFinishObject, [](const JsonReader& r, FinishObjectSettings& s) {
         r.Optional("size", s.size);
         PositiveSize(r, "size", s.size);
+    });
+    Kind<EnemySettings>("Enemy", BuildEnemy, [](const JsonReader& r, EnemySettings& s) {
+        r.Optional("health", s.health);
+        r.Optional("carriesMoney", s.carriesMoney);
+        if (s.health < 1 || s.health > Enemy::MaxHealth)
+            r.Invalid("health", "expected 1 to " + std::to_string(Enemy::MaxHealth) + Named(r));
     });
     Kind<FloorSettings>("Floor", BuildFloor, [](const JsonReader& r, FloorSettings& s) {
         r.Required("length", s.length);
