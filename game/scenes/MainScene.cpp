@@ -18,6 +18,7 @@
 #include "game/scenes/ProgressionScene.h"
 #include "game/scenes/RunnerScene.h"
 #include "game/scenes/TrackKinds.h"
+#include "game/scenes/UtilKinds.h"
 #include "game/scenes/ServicesScene.h"
 #include "game/ui/InGamePanel.h"
 #include "game/ui/MainMenuPanel.h"
@@ -151,6 +152,9 @@ void BuildMainScene(engine::AssetDatabase& db) {
     BuildServices(managers.transform(), canvas.transform());
 }
 
-void RegisterLayoutKinds() { RegisterRunnerTrackKinds(); }
+void RegisterLayoutKinds() {
+    RegisterRunnerTrackKinds();
+    RegisterUtilTrackKinds();
+}
 
 }  // namespace stackshot

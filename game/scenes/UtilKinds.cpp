@@ -1,0 +1,77 @@
+#include "game/scenes/UtilKinds.h"
+
+#include <string>
+
+#include "engine/assets/JsonReader.h"
+#include "engine/math/MathJson.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "game/levels/LevelLayout.h"
+#include "game/util/ObjectRotator.h"
+
+namespace stackshot {
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::JsonReader;
+using engine::Transform;
+using engine::Vector3;
+
+struct RotatorSettings {
+    Vector3 axis{0, 1, 0};
+    float speed = 90;     // degrees per second
+    float height = 2.5f;  // of the sign's centre above the ground
+    float size = 1.2f;    // the sign's diameter
+};
+
+// Names the object in a message, as the other kinds do.
+std::string Named(const JsonReader& r) {
+    const auto& json = r.Json();
+    auto text = [&json](const char* key) -> std::string {
+        return json.contains(key) && json[key].is_string() ? json[key].get<std::string>() : "";
+    };
+    const std::string kind = text("kind"), name = text("name");
+    return " (" + kind + " \"" + (name.empty() ? kind : name) + "\")";
+}
+
+void ReadRotator(const JsonReader& r, RotatorSettings& s) {
+    r.Optional("axis", s.axis);
+    r.Optional("speed", s.speed);
+    r.Optional("height", s.height);
+    r.Optional("size", s.size);
+    if (s.axis == Vector3::Zero()) r.Invalid("axis", "expected a non-zero axis" + Named(r));
+    if (!(s.height >= 0)) r.Invalid("height", "expected a value of 0 or more" + Named(r));
+    if (!(s.size > 0)) r.Invalid("size", "expected a value above 0" + Named(r));
+}
+
+// A post with a coin sign on top; only the sign turns.
+void BuildRotator(const PlacedObject& o, const RotatorSettings& s, Transform& root) {
+    auto& go = GameObject::Create(o.name, &root, false);  // wakes once fully built
+    go.transform().SetLocalPosition(o.position);
+    go.transform().SetLocalEulerAngles(o.rotation);
+
+    auto& post = go.AddComponent<engine::MeshRenderer>(engine::MeshKind::Cylinder);
+    post.meshScale = {0.15f, s.height, 0.15f};
+    post.meshOffset = {0, s.height / 2, 0};
+    post.material().color = Color::FromRgb(0x7f8c8d);
+
+    auto& sign = GameObject::Create("Sign", &go.transform());
+    sign.transform().SetLocalPosition({0, s.height, 0});
+    auto& coin = GameObject::Create("Coin", &sign.transform());
+    coin.transform().SetLocalEulerAngles({90, 0, 0});  // standing on its edge
+    auto& face = coin.AddComponent<engine::MeshRenderer>(engine::MeshKind::Cylinder);
+    face.meshScale = {s.size, 0.15f, s.size};
+    face.material().color = Color::FromRgb(0xffc629);
+
+    auto& rotator = sign.AddComponent<ObjectRotator>();
+    rotator.autoRun = true;
+    rotator.axis = s.axis;
+    rotator.speed = s.speed;
+    go.SetActive(true);
+}
+
+}  // namespace
+
+void RegisterUtilTrackKinds() { RegisterLayoutKind<RotatorSettings>("Rotator", BuildRotator, ReadRotator); }
+
+}  // namespace stackshot
