@@ -15,6 +15,7 @@
 #include "game/runner/Player.h"
 #include "game/ui/InGamePanel.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UiSummary.h"
 
 namespace stackshot::app {
 
@@ -62,6 +63,7 @@ nlohmann::ordered_json BuildSummary() {
                       {"fireRange", R(stats->FireRange())},
                       {"income", R(stats->Income())}};
     }
+    s["ui"] = UiSummary();
     nlohmann::ordered_json prefs;
     for (auto& e : engine::Prefs::Store().Entries())
         std::visit([&](auto& v) { prefs[e.key] = v; }, e.value);

@@ -6,6 +6,7 @@
 #include "engine/channels/ChannelTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Layers.h"
 #include "game/boot/BuildList.h"
 #include "game/core/GameConfig.h"
@@ -14,6 +15,7 @@
 #include "game/levels/LevelLayout.h"
 #include "game/feedback/FeedbackTypes.h"
 #include "game/levels/LevelLoader.h"
+#include "game/ui/TutorialManager.h"
 #include "game/progression/ProgressionTypes.h"
 #include "game/scenes/MainScene.h"
 #include "game/services/ServiceTypes.h"
@@ -38,6 +40,7 @@ void RegisterAssetTypes(engine::AssetDatabase& db) {
     engine::RegisterChannelTypes(db);
     RegisterProgressionTypes(db);
     RegisterFeedbackTypes(db);
+    RegisterUiTypes(db);
     db.RegisterType<engine::Material>("Material", engine::LoadMaterial);
     db.RegisterType<StickmanData>("StickmanData", LoadStickmanData);
     db.RegisterType<GameConfig>("GameConfig", LoadGameConfig);
@@ -59,6 +62,7 @@ static void RegisterLayers() {
     engine::Layers::SetName(10, "Target");
     engine::Layers::SetName(11, "Bullet");
     engine::Layers::SetName(12, "Ground");
+
 }
 
 void LoadContent(engine::AssetDatabase& db, const std::string& dir) {
@@ -69,6 +73,10 @@ void InstallScenes(engine::Runtime& rt, engine::AssetDatabase& db) {
     auto lists = db.LoadAll<BuildList>();
     if (lists.empty()) throw engine::AssetError("content: no BuildList asset (the scenes in the build)");
     rt.scenes().SetBuildList(lists.front()->scenes);
+    // Bullets meet neither each other nor the runner's trigger.
+    auto& physics = engine::PhysicsWorld::Of(rt);
+    physics.IgnoreLayerCollision(11, 11, true);
+    physics.IgnoreLayerCollision(11, 8, true);
     rt.scenes().RegisterBuilder(LevelLoader::MainSceneName, [&db](engine::Scene&) { BuildMainScene(db); });
     rt.scenes().SetFallbackBuilder([&db](engine::Scene& scene) {
         for (auto* layout : db.LoadAll<LevelLayout>())

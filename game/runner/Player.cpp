@@ -1,5 +1,7 @@
 #include "game/runner/Player.h"
 
+#include "game/stickmen/StickmanManager.h"
+
 #include <string>
 
 #include "engine/log/Log.h"
@@ -52,8 +54,16 @@ void Player::Start() {
         if (const GameConfig* config = GameConfig::Instance()) slideMovement->forwardSpeed = config->FinishSpeed;
     });
     bus->SubscribeEvent(GameEventType::GameEnd, [this] { slideMovement->Run(false, false); });
-    // StickmanAdded will grow the trigger with the tower (StickmanHeight x the tower's
-    // stickman count) once the stickman manager exists to count them.
+    // The trigger grows with the tower; nothing shrinks it again.
+    bus->SubscribeEvent(GameEventType::StickmanAdded, [this] {
+        const GameConfig* config = GameConfig::Instance();
+        auto* tower = StickmanManager::Instance();
+        if (!config || !tower || !col) return;
+        engine::Vector3 size = col->size(), center = col->center();
+        const float height = config->StickmanHeight * static_cast<float>(tower->Stickmen().size());
+        col->SetSize({size.x, height, size.z});
+        col->SetCenter({center.x, height / 2, center.z});  // standing on the runner, as before
+    });
 }
 
 void Player::OnTriggerEnter(engine::Collider& other) {

@@ -1,5 +1,8 @@
 #include "game/scenes/FeedbackScene.h"
 
+#include "game/scenes/BulletTemplates.h"
+#include "game/scenes/StickmanTemplates.h"
+
 #include <utility>
 
 #include "engine/assets/AssetDatabase.h"
@@ -189,8 +192,8 @@ void BuildPools(Transform& managers) {
     auto add = [&pools](std::string name, int size, Template prefab) {
         pools.pools.push_back({std::move(name), size, std::move(prefab)});
     };
-    add("Bullet", 40, Templates::Bullet());
-    add("Stickman", 16, Templates::Stickman());
+    add("Bullet", 40, BulletTemplate());
+    add("Stickman", 16, StickmanTemplate());
     add("Domino", 20, Templates::Domino());
     add("WeaponEvolveObjectPiece", 12, Templates::WeaponEvolveObjectPiece());
     add("PlusMoneyFX", 8, Templates::PlusMoneyFX());

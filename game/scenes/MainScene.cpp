@@ -14,12 +14,16 @@
 #include "game/core/GameStatus.h"
 #include "game/levels/LevelManager.h"
 #include "game/scenes/UiBuilders.h"
+#include "game/scenes/BulletTemplates.h"
 #include "game/scenes/FeedbackScene.h"
+#include "game/scenes/MenuScene.h"
 #include "game/scenes/ProgressionScene.h"
 #include "game/scenes/RunnerScene.h"
 #include "game/scenes/TrackKinds.h"
 #include "game/scenes/UtilKinds.h"
 #include "game/scenes/ServicesScene.h"
+#include "game/scenes/StickmanTemplates.h"
+#include "game/runner/Player.h"
 #include "game/ui/InGamePanel.h"
 #include "game/ui/MainMenuPanel.h"
 #include "game/ui/SuccessPanel.h"
@@ -138,6 +142,7 @@ GameObject& BuildUserInterface() {
     BuildInGame(canvas);
     BuildSuccess(canvas);
     BuildFail(canvas);
+    BuildMenuUi(canvas, *canvas.Find("MainMenuPanel/UpgradePanel"), *canvas.Find("InGamePanel"));
     return canvasGo;
 }
 }  // namespace
@@ -145,15 +150,19 @@ GameObject& BuildUserInterface() {
 void BuildMainScene(engine::AssetDatabase& db) {
     GameObject& managers = BuildManagers(db);
     GameObject& runner = BuildRunner();
+    BuildTower(*runner.GetComponent<Player>()->Root());
     GameObject& canvas = BuildUserInterface();
     BuildPools(managers.transform());
     BuildFeedback(managers.transform());
+    BuildShooting(managers.transform(), runner.transform());
     BuildProgression(managers.transform(), &runner.transform());
     BuildServices(managers.transform(), canvas.transform());
 }
 
 void RegisterLayoutKinds() {
     RegisterRunnerTrackKinds();
+    RegisterShootingTrackKinds();
+    RegisterStickmanTrackKinds();
     RegisterUtilTrackKinds();
 }
 

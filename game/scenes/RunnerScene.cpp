@@ -54,13 +54,6 @@ GameObject& BuildRunner(engine::Transform* parent) {
     auto& tilt = GameObject::Create("Tilt", &go.transform());
     auto& root = GameObject::Create("Root", &tilt.transform());
 
-    // Stands in for the tower until stickmen stand on the root.
-    auto& placeholder = GameObject::Create("Body", &go.transform());
-    auto& renderer = placeholder.AddComponent<engine::MeshRenderer>(engine::MeshKind::Capsule);
-    renderer.meshScale = {0.8f, height, 0.8f};
-    renderer.meshOffset = {0, height / 2, 0};
-    renderer.material().color = engine::Color::FromRgb(0x3aa0ff);
-
     auto& player = go.AddComponent<Player>();
     player.slideMovement = &movement;
     player.col = &col;

@@ -28,6 +28,14 @@ struct Report {
             if (l.contains("event")) out.push_back(l["event"]);
         return out;
     }
+    // The run cycle's own events, without what the tower and the track raise.
+    std::vector<std::string> CycleEvents() const {
+        std::vector<std::string> out;
+        for (auto& e : Events())
+            if (e == "LevelLoaded" || e == "GameStart" || e == "GameWon" || e == "GameLost" || e == "GameEnd")
+                out.push_back(e);
+        return out;
+    }
 };
 
 Report ParseReport(const std::string& text) {
@@ -65,7 +73,7 @@ const std::string kWinAndContinue =
 TEST_F(HeadlessCycleTest, TwoWinsAndARestartAcrossTwoLaunchesOnOnePrefsFile) {
     Report first = Play(kWinAndContinue + "on LevelLoaded+1 quit   # the reloaded main scene's\n");
     std::vector<std::string> expected{"LevelLoaded", "GameStart", "GameWon", "GameEnd", "LevelLoaded"};
-    EXPECT_EQ(first.Events(), expected);
+    EXPECT_EQ(first.CycleEvents(), expected);
     EXPECT_EQ(first.summary["levelText"], "Level 2");
     EXPECT_EQ(first.summary["prefs"]["level"], 1);
     EXPECT_EQ(first.summary["prefs"]["chapter"], 0);

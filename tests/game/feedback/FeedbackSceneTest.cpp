@@ -17,6 +17,8 @@
 #include "game/feedback/FeedbackTypes.h"
 #include "game/feedback/HapticManager.h"
 #include "game/feedback/ParticleManager.h"
+#include "game/boot/Boot.h"
+#include "game/core/SingletonScriptableObject.h"
 #include "game/feedback/VFXManager.h"
 #include "game/finish/MoneyParticle.h"
 #include "game/scenes/FeedbackScene.h"
@@ -34,9 +36,11 @@ struct FeedbackSceneTest : ::testing::Test {
     std::unique_ptr<engine::LogCapture> log;
 
     void SetUp() override {
-        RegisterFeedbackTypes(db);
-        db.LoadDirectory(std::string(STACKSHOT_CONTENT_DIR) + "/audio");
+        // The whole content: the templates read the tuning (stickman ages, bullet settings).
+        RegisterAssetTypes(db);
+        db.LoadDirectory(STACKSHOT_CONTENT_DIR);
         engine::AssetDatabase::SetMain(&db);
+        SingletonCaches::ResetAll();
         log = std::make_unique<engine::LogCapture>();
         rt = std::make_unique<engine::Runtime>();
         rt->scenes().SetBuildList({"Game"});
@@ -51,6 +55,7 @@ struct FeedbackSceneTest : ::testing::Test {
     }
     void TearDown() override {
         rt.reset();
+        SingletonCaches::ResetAll();
         engine::AssetDatabase::SetMain(nullptr);
     }
     void Seconds(float s) {
@@ -65,7 +70,7 @@ TEST_F(FeedbackSceneTest, EveryPoolTheGameAsksForHandsOutItsKindOfItem) {
     for (const char* name : placeholders) {
         GameObject* item = pools->GetFromPool(name, {0, 0, 5});
         ASSERT_NE(item, nullptr) << name;
-        EXPECT_NE(item->GetComponentInChildren<engine::MeshRenderer>(), nullptr) << name;
+        EXPECT_NE(item->GetComponentInChildren<engine::MeshRenderer>(true), nullptr) << name;
     }
     auto* label = pools->GetFromPool<MoneyParticle>("PlusMoneyFX", {0, 4, 0}, true);
     ASSERT_NE(label, nullptr);

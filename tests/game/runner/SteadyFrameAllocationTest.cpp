@@ -15,7 +15,9 @@ TEST_F(SteadyFrameAllocationTest, ARunningLevelAllocatesNothingPerFrame) {
     Boot();
     UntilLevelLoaded();
     Tap({360, 900});
-    Seconds(1);  // up to speed, every pool and buffer warmed
+    // Up to speed, and long enough for every effect ring to have cycled once: the
+    // first use of a pooled item may still grow a list.
+    Seconds(4);
     // Count frame by frame: frames with a contact (a pickup's label) may
     // allocate; the others, the steady state, must not.
     int steady = 0, quiet = 0;

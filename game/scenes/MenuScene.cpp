@@ -1,0 +1,255 @@
+#include "game/scenes/MenuScene.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/channels/EventChannel.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/EventManager.h"
+#include "game/progression/Currency.h"
+#include "game/progression/ProgressionTypes.h"
+#include "game/progression/UpgradePart.h"
+#include "game/scenes/UiBuilders.h"
+#include "game/ui/CapacityValueText.h"
+#include "game/ui/CurrencyMovementHandler.h"
+#include "game/ui/CurrencyPopup.h"
+#include "game/ui/LevelTimer.h"
+#include "game/ui/SettingsMenu.h"
+#include "game/ui/TutorialManager.h"
+#include "game/ui/TutorialPanel.h"
+#include "game/ui/UpgradeButton.h"
+
+namespace stackshot {
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+
+constexpr Color kInk = Color::FromRgb(0x1d2340);
+constexpr Color kGold = Color::FromRgb(0xffd23f);
+constexpr Color kGreen = Color::FromRgb(0x2ecc71);
+constexpr Color kRed = Color::FromRgb(0xe74c3c);
+constexpr Color kOrange = Color::FromRgb(0xff8a1f);
+constexpr Color kBlue = Color::FromRgb(0x3498db);
+constexpr Color kPurple = Color::FromRgb(0x9b59b6);
+constexpr Color kPink = Color::FromRgb(0xff4f9a);
+constexpr Color kGrey = Color(0.25f, 0.25f, 0.3f, 0.65f);
+
+constexpr const char* kAdminPanelName = "AdminPanel";  // built with the services, after the menus
+constexpr const char* kTutorialGameStartChannel = "onTutorialGameStart";
+constexpr const char* kFirstTutorialChannel = "onFirstTutorialShowed";
+
+// Runs a wiring step on its object's first frame, once the whole scene is built.
+class LinkOnStart : public engine::Component {
+public:
+    std::function<void()> link;
+    void Start() override {
+        if (link) link();
+        link = nullptr;
+    }
+};
+
+// Shows the current level's tutorials once the level is in, and tells the
+// tutorial hint that the run started.
+class TutorialFlow : public engine::Component {
+public:
+    engine::VoidEventChannel* onGameStart = nullptr;
+    void Awake() override {
+        auto* bus = EventManager::Instance();
+        if (!bus) return;
+        bus->SubscribeEvent(GameEventType::LevelLoaded, [] {
+            for (auto* manager : engine::AssetDatabase::Main().LoadAll<TutorialManager>()) manager->Show();
+        });
+        bus->SubscribeEvent(GameEventType::GameStart, [this] {
+            if (onGameStart) onGameStart->Raise();
+        });
+    }
+};
+
+// A plain coloured rect that lets touches through to what is under it.
+GameObject& Panel(const std::string& name, Transform& parent, Vector2 anchor, Vector2 offset, Vector2 size, Color color,
+                  bool active = true) {
+    auto& go = ui::Rect(name, parent, anchor, offset, size, active);
+    ui::AddImage(go, color, false);
+    return go;
+}
+
+// Built inactive, so that every field is set before the object initialises;
+// the builder activates it at the end.
+GameObject& Root(const std::string& name, Transform& parent, Vector2 anchor, Vector2 offset, Vector2 size,
+                 std::vector<GameObject*>& roots) {
+    auto& go = ui::Rect(name, parent, anchor, offset, size, /*active=*/false);
+    roots.push_back(&go);
+    return go;
+}
+
+void BuildCoinCounter(Transform& canvas, std::vector<GameObject*>& roots) {
+    auto& counter = Root("CoinCounter", canvas, {0, 1}, {150, -60}, {250, 76}, roots);
+    ui::AddImage(counter, Color(0, 0, 0, 0.35f), false);
+    auto& icon = Panel("CoinIcon", counter.transform(), {0, 0.5f}, {40, 0}, {56, 56}, kGold);
+    auto& popup = counter.AddComponent<CurrencyPopup>();
+    popup.currency = Currency::Instance();
+    popup.currencyText = &ui::Label("CoinText", counter.transform(), {0.5f, 0.5f}, {30, 0}, {170, 70}, "0", 44, kGold);
+
+    // Coins fly over everything else to the counter's icon.
+    auto& flights = Root("CoinFlights", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0}, roots);
+    auto& coins = flights.AddComponent<CurrencyMovementHandler>();
+    coins.target = &icon.transform();
+    coins.animatedCoinPrefab = {"AnimatedCoin", [](Transform* parent) -> GameObject& {
+                                    auto& coin = ui::Rect("AnimatedCoin", *parent, {0.5f, 0.5f}, {0, 0}, {48, 48});
+                                    ui::AddImage(coin, kGold, false);
+                                    return coin;
+                                }};
+}
+
+// One track's button: its name on top, the icon, the level and the price pill.
+void BuildUpgradeButton(Transform& block, UpgradePart& part, float x, Color color, std::vector<GameObject*>& roots) {
+    auto& go = Root("UpgradeButton_" + part.saveKey, block, {0.5f, 0.5f}, {x, 0}, {160, 290}, roots);
+    ui::AddImage(go, color);
+    auto& button = go.AddComponent<engine::Button>();
+    auto& upgrade = go.AddComponent<UpgradeButton>();
+    upgrade.upgradePart = &part;
+    upgrade.upgradeName = &ui::Label("Name", go.transform(), {0.5f, 1}, {0, -30}, {150, 44}, part.UpgradeName(), 24,
+                                     Color::White());
+    auto& icon = Panel("Icon", go.transform(), {0.5f, 0.5f}, {0, 40}, {96, 96}, Color::White());
+    icon.GetComponent<engine::Image>()->sprite = part.Icon();
+    upgrade.iconImage = icon.GetComponent<engine::Image>();
+    upgrade.levelText = &ui::Label("Level", go.transform(), {0.5f, 0.5f}, {0, -40}, {150, 40}, "Level 1", 26, kInk);
+    auto& pill = Panel("PricePill", go.transform(), {0.5f, 0}, {0, 40}, {140, 56}, kGreen);
+    upgrade.currencyText = &ui::Label("Price", pill.transform(), {0.5f, 0.5f}, {0, 0}, {136, 52}, "$0", 30,
+                                      Color::White());
+    // While too expensive: the price greys out and a veil covers the button.
+    auto& greyPill = Panel("PriceDisabled", pill.transform(), {0.5f, 0.5f}, {0, 0}, {140, 56}, kGrey, false);
+    auto& veil = Panel("Disabled", go.transform(), {0.5f, 0.5f}, {0, 0}, {160, 290}, kGrey, false);
+    upgrade.disableImages = {&greyPill, &veil};
+    button.onClick.AddListener([&upgrade] { upgrade.OnClick(); });
+}
+
+void BuildUpgradeButtons(Transform& block, std::vector<GameObject*>& roots) {
+    struct Track {
+        const char* saveKey;
+        Color color;
+    };
+    constexpr Track kTracks[] = {{"Evolution", kPurple}, {"Capacity", kBlue}, {"FireRate", kOrange}, {"Income", kPink}};
+    constexpr float kStep = 170;
+    float x = -1.5f * kStep;
+    for (const auto& track : kTracks) {
+        if (auto* part = FindUpgradeBySaveKey(engine::AssetDatabase::Main(), track.saveKey))
+            BuildUpgradeButton(block, *part, x, track.color, roots);
+        else
+            engine::Log::Error(std::string("Menu: no upgrade track stored under \"") + track.saveKey + "\"");
+        x += kStep;
+    }
+}
+
+// A switch: the button's "Icon" child holds the on and off faces, which the
+// menu swaps and pops.
+std::array<GameObject*, 2> BuildSwitch(const std::string& name, Transform& parent, float y, const std::string& what) {
+    auto& go = ui::Rect(name, parent, {0.5f, 0.5f}, {0, y}, {420, 110});
+    ui::AddImage(go, Color(1, 1, 1, 0.12f));
+    go.AddComponent<engine::Button>();
+    auto& icon = ui::Fill("Icon", go.transform());
+    auto& on = Panel("On", icon.transform(), {0.5f, 0.5f}, {0, 0}, {400, 96}, kGreen);
+    ui::Label("Caption", on.transform(), {0.5f, 0.5f}, {0, 0}, {380, 90}, what + " ON", 40, Color::White());
+    auto& off = Panel("Off", icon.transform(), {0.5f, 0.5f}, {0, 0}, {400, 96}, kRed, false);
+    ui::Label("Caption", off.transform(), {0.5f, 0.5f}, {0, 0}, {380, 90}, what + " OFF", 40, Color::White());
+    return {&on, &off};
+}
+
+void BuildSettings(Transform& canvas, std::vector<GameObject*>& roots) {
+    // Slides down into view when opened; closed it waits above the screen.
+    auto& go = ui::Fill("SettingsMenu", canvas, /*active=*/false);
+    roots.push_back(&go);
+    go.transform().SetLocalPosition({0, SettingsMenu::kClosedY, 0});
+    auto& menu = go.AddComponent<SettingsMenu>();
+
+    auto& root = ui::Fill("SettingsRoot", go.transform(), /*active=*/false);
+    ui::AddImage(root, Color(0, 0, 0, 0.55f));  // takes the presses meant for the menu
+    menu.settingsRoot = &root;
+    auto& window = ui::Rect("Window", root.transform(), {0.5f, 0.5f}, {0, 60}, {560, 680});
+    ui::AddImage(window, kBlue);
+    ui::Label("Title", window.transform(), {0.5f, 1}, {0, -60}, {400, 80}, "SETTINGS", 56, Color::White());
+    // The developers' entry: an invisible button over the title.
+    auto& admin = ui::Rect("SettingsAdminEntry", window.transform(), {0.5f, 1}, {0, -60}, {400, 80});
+    ui::AddImage(admin, Color(0, 0, 0, 0));
+    menu.adminPanelButton = &admin.AddComponent<engine::Button>();
+
+    menu.soundSprites = BuildSwitch("SoundToggle", window.transform(), 140, "SOUND");
+    menu.hapticSprites = BuildSwitch("VibrationToggle", window.transform(), 10, "VIBRATION");
+    auto* sound = window.transform().Find("SoundToggle");
+    auto* vibration = window.transform().Find("VibrationToggle");
+    sound->gameObject().GetComponent<engine::Button>()->onClick.AddListener([&menu] { menu.ToggleSound(); });
+    vibration->gameObject().GetComponent<engine::Button>()->onClick.AddListener([&menu] { menu.ToggleHaptic(); });
+    auto& restart = ui::MakeButton("SettingsRestartButton", window.transform(), {0.5f, 0.5f}, {0, -140}, {420, 110},
+                                   kOrange, "RESTART");
+    restart.onClick.AddListener([&menu] { menu.RestartLevel(); });
+    auto& close = ui::MakeButton("SettingsCloseButton", window.transform(), {1, 1}, {-10, -10}, {84, 84}, kRed, "X", 44);
+    close.onClick.AddListener([&menu] { menu.CloseSettingsPanel(); });
+
+    // The admin panel is built after the menus: linked on the first frame.
+    Transform* canvasRef = &canvas;
+    go.AddComponent<LinkOnStart>().link = [&menu, canvasRef] {
+        if (Transform* panel = canvasRef->Find(kAdminPanelName)) menu.adminPanel = &panel->gameObject();
+        else engine::Log::Error("SettingsMenu: no \"AdminPanel\" on the canvas");
+    };
+
+    // The gear stays in the corner, under the in-game restart button.
+    auto& gear = Root("SettingsButton", canvas, {1, 1}, {-70, -180}, {96, 96}, roots);
+    ui::AddImage(gear, kInk);
+    ui::Label("Caption", gear.transform(), {0.5f, 0.5f}, {0, 0}, {90, 90}, "SET", 30, Color::White());
+    gear.AddComponent<engine::Button>().onClick.AddListener([&menu] { menu.OpenSettingsPanel(); });
+}
+
+void BuildTutorial(Transform& canvas, std::vector<GameObject*>& roots) {
+    const auto& db = engine::AssetDatabase::Main();
+    auto& go = ui::Fill("TutorialPanel", canvas, /*active=*/false);
+    roots.push_back(&go);
+    auto& panel = go.AddComponent<TutorialPanel>();
+    panel.onGameStart = db.Find<engine::VoidEventChannel>(kTutorialGameStartChannel);
+    panel.onFirstTutorialShowed = db.Find<engine::VoidEventChannel>(kFirstTutorialChannel);
+    if (!panel.onGameStart || !panel.onFirstTutorialShowed)
+        engine::Log::Error("TutorialPanel: missing the tutorial channels in content");
+    // The hint never takes a touch: the run is steered through it.
+    auto& content = ui::Rect("TutorialHint", go.transform(), {0.5f, 0.5f}, {0, -200}, {560, 200});
+    ui::AddImage(content, Color(0, 0, 0, 0.4f), false);
+    ui::Label("Text", content.transform(), {0.5f, 0.5f}, {0, 0}, {540, 180}, "SLIDE TO STEER", 52, kGold);
+    panel.content = &content;
+    go.AddComponent<TutorialFlow>().onGameStart = panel.onGameStart;
+}
+
+void BuildRunHud(Transform& inGamePanel, std::vector<GameObject*>& roots) {
+    auto& clock = Root("LevelTimer", inGamePanel, {0.5f, 1}, {0, -215}, {200, 64}, roots);
+    ui::AddImage(clock, Color(0, 0, 0, 0.3f), false);
+    clock.AddComponent<LevelTimer>().timeTextField =
+        &ui::Label("Time", clock.transform(), {0.5f, 0.5f}, {0, 0}, {190, 60}, "00:00", 40, Color::White());
+
+    auto& places = Root("FreePlaces", inGamePanel, {0, 1}, {110, -150}, {180, 64}, roots);
+    ui::AddImage(places, Color(0, 0, 0, 0.3f), false);
+    ui::Label("Caption", places.transform(), {0, 0.5f}, {45, 0}, {90, 60}, "FREE", 26, kGreen);
+    auto& count = ui::Rect("CapacityText", places.transform(), {1, 0.5f}, {-45, 0}, {80, 60});
+    ui::AddText(count, "0", 40, Color::White());
+    count.AddComponent<CapacityValueText>();
+}
+}  // namespace
+
+void BuildMenuUi(Transform& canvas, Transform& upgradePanel, Transform& inGamePanel) {
+    std::vector<GameObject*> roots;
+    BuildCoinCounter(canvas, roots);
+    BuildUpgradeButtons(upgradePanel, roots);
+    BuildSettings(canvas, roots);
+    BuildTutorial(canvas, roots);
+    BuildRunHud(inGamePanel, roots);
+    for (auto* go : roots) go->SetActive(true);
+}
+
+}  // namespace stackshot

@@ -1,0 +1,67 @@
+#pragma once
+// One member of the tower (or a figure on a card): one body per age, exactly
+// one shown; knows what it stands on and its place, seats itself on the tower,
+// re-seats when the tower changes and walks off when it dies.
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/tween/TweenHandle.h"
+
+namespace engine { class Transform; }
+
+namespace stackshot {
+
+class LeanMovementDirection;
+class StickmanAnimatorHandler;
+class StickmanBody;
+class StickmanData;
+class StickmanShootHandler;
+
+class Stickman : public engine::Component {
+public:
+    static constexpr int kAgeCount = 12;
+    static constexpr float kReseatSeconds = 0.5f;
+    static constexpr float kRootScaleSeconds = 0.1f;
+
+    std::vector<StickmanBody*> bodies;  // bodies[k] is the body of age k + 1
+
+    engine::Transform* Holder() const { return holder; }
+    const std::vector<StickmanBody*>& Bodies() const { return bodies; }
+    const StickmanData* Data() const;
+    float Range() const;
+    bool IsMain() const { return isMain; }
+    bool Located() const { return located; }
+    bool IsDead() const { return isDead; }
+    StickmanAnimatorHandler* AnimatorHandler() const { return animatorHandler; }
+    StickmanShootHandler* ShootHandler() const { return shootHandler; }
+    StickmanBody* Body() const { return body; }
+    int TowerIndex() const { return towerIndex; }
+
+    void UpdateLevel(int lvl);
+    void UpdateHolder();
+    void Place(bool fitDirectly);
+    void FitHolder();
+    void Die();
+    void FixScale();
+
+    void Awake() override { Init(); }
+
+private:
+    void Init();
+    void SetHolder(engine::Transform* newHolder);
+    void KillReseat();
+
+    engine::Transform* holder = nullptr;
+    bool isMain = false;
+    bool located = false;
+    bool isDead = false;
+    StickmanAnimatorHandler* animatorHandler = nullptr;
+    StickmanShootHandler* shootHandler = nullptr;
+    StickmanBody* body = nullptr;
+    engine::tween::Tween moveTween, jumpTween, rotateTween;
+    LeanMovementDirection* leanMovement = nullptr;
+    bool initialized = false;
+    int towerIndex = 0;
+};
+
+}  // namespace stackshot

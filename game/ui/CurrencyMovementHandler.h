@@ -1,0 +1,51 @@
+#pragma once
+// Coins that fly to the coin counter. A fixed number is made up front and
+// recycled; asking for more than are idle shows only the idle ones.
+#include <cstdint>
+#include <deque>
+#include <random>
+
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
+#include "engine/tween/Ease.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace stackshot {
+
+class CurrencyMovementHandler : public engine::Component {
+public:
+    // The scene's handler, set when it initialises; empty once it is destroyed.
+    static CurrencyMovementHandler* Instance() { return instance.Get(); }
+
+    engine::Template animatedCoinPrefab;
+    engine::Transform* target = nullptr;  // where coins fly to, read once
+    int32_t maxCoins = 100;
+    float minAnimDuration = 0.65f;
+    float maxAnimDuration = 0.65f;
+    engine::tween::Ease easeType = engine::tween::Ease::InBack;
+    float spread = 50;  // largest sideways offset of a coin's start, both ways
+
+    // Plays `amount` coins from `collectedCoinPosition` (a world position in
+    // the user interface) to the target.
+    void AddCoins(engine::Vector3 collectedCoinPosition, int amount) { Animate(collectedCoinPosition, amount); }
+
+    int IdleCoins() const { return static_cast<int>(coinsQueue.size()); }
+
+    void Awake() override;
+
+private:
+    void Animate(engine::Vector3 collectedCoinPosition, int amount);
+
+    std::deque<engine::GameObject*> coinsQueue;
+    engine::Vector3 targetPosition{};
+    std::minstd_rand random{12345};
+    static inline engine::Ref<CurrencyMovementHandler> instance;
+};
+
+}  // namespace stackshot
