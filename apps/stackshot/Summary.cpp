@@ -13,6 +13,10 @@
 #include "game/progression/PlayerStats.h"
 #include "game/progression/UpgradePart.h"
 #include "game/runner/Player.h"
+#include "game/core/StickmanData.h"
+#include "game/stickmen/ShotStats.h"
+#include "game/stickmen/Stickman.h"
+#include "game/stickmen/StickmanManager.h"
 #include "game/ui/InGamePanel.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiSummary.h"
@@ -63,6 +67,15 @@ nlohmann::ordered_json BuildSummary() {
                       {"fireRange", R(stats->FireRange())},
                       {"income", R(stats->Income())}};
     }
+    if (auto* tower = StickmanManager::Instance()) {
+        nlohmann::ordered_json members = nlohmann::ordered_json::array();
+        for (auto* st : tower->Stickmen())
+            members.push_back({{"age", st->Data() ? st->Data()->Age : 0}, {"place", st->TowerIndex()}, {"range", R(st->Range())}});
+        s["tower"] = {{"count", tower->Stickmen().size()}, {"stickmen", members}};
+    }
+    nlohmann::ordered_json hits;
+    for (auto& [kind, count] : ShotStats::Hits()) hits[kind] = count;
+    s["shots"] = {{"fired", ShotStats::FiredCount()}, {"hits", hits}};
     s["ui"] = UiSummary();
     nlohmann::ordered_json prefs;
     for (auto& e : engine::Prefs::Store().Entries())
@@ -93,6 +106,14 @@ std::string FormatSummary(const nlohmann::ordered_json& s) {
             << ", fire rate " << st["fireRate"].dump() << " s, range " << st["fireRange"].dump() << ", income "
             << st["income"].dump() << "\n";
     }
+    if (s.contains("tower")) {
+        out << "  tower           " << s["tower"]["count"] << " stickmen, ages";
+        for (auto& st : s["tower"]["stickmen"]) out << " " << st["age"];
+        out << "\n";
+    }
+    out << "  shots           " << s["shots"]["fired"] << " fired";
+    for (auto& [kind, count] : s["shots"]["hits"].items()) out << ", " << count << " on " << kind;
+    out << "\n";
     for (auto& u : s["upgrades"])
         out << "  upgrade         " << u["name"].get<std::string>() << ": level " << u["level"] << ", value "
             << u["value"].dump() << ", price " << u["price"].dump() << "\n";

@@ -1,5 +1,7 @@
 #include "game/stickmen/Bullet.h"
 
+#include "game/stickmen/ShotStats.h"
+
 #include <span>
 
 #include "engine/physics/Collider.h"
@@ -79,6 +81,7 @@ void Bullet::Activate() {
 }
 
 void Bullet::Fire(float shotDamage, float additionalJumpPower, engine::Vector3 destination) {
+    ShotStats::Fired();
     damage = shotDamage;
     if (!active) Activate();
     transform().SetParent(nullptr, true);
@@ -125,6 +128,7 @@ void Bullet::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Bullet::Hit(IDamageable& damageable) {
+    ShotStats::Hit(typeid(damageable));
     if (HapticManager* haptics = HapticManager::Instance()) haptics->HapticFeedback(HapticType::Light);
     damageable.TakeDamage(damage, transform().position());
 }

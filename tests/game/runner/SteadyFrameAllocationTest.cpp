@@ -15,9 +15,9 @@ TEST_F(SteadyFrameAllocationTest, ARunningLevelAllocatesNothingPerFrame) {
     Boot();
     UntilLevelLoaded();
     Tap({360, 900});
-    // Up to speed, and long enough for every effect ring to have cycled once: the
-    // first use of a pooled item may still grow a list.
-    Seconds(4);
+    // Up to speed, and long enough for the pools to be in use: the first use of a
+    // pooled bullet, tween or effect may still grow its storage once.
+    Seconds(8);
     // Count frame by frame: frames with a contact (a pickup's label) may
     // allocate; the others, the steady state, must not.
     int steady = 0, quiet = 0;

@@ -1,0 +1,31 @@
+#include "game/stickmen/ShotStats.h"
+
+#include "game/core/TypeName.h"
+
+namespace stackshot {
+
+ShotStats& ShotStats::Get() {
+    static ShotStats stats;
+    return stats;
+}
+
+void ShotStats::Hit(const std::type_info& receiver) {
+    for (auto& [type, count] : Get().hits_)
+        if (*type == receiver) {
+            ++count;
+            return;
+        }
+    Get().hits_.emplace_back(&receiver, 1);
+}
+
+std::vector<std::pair<std::string, long>> ShotStats::Hits() {
+    std::vector<std::pair<std::string, long>> out;
+    for (auto& [type, count] : Get().hits_) {
+        std::string name = DemangledName(*type);
+        if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
+        out.emplace_back(name, count);
+    }
+    return out;
+}
+
+}  // namespace stackshot
