@@ -17,6 +17,7 @@
 #include "game/core/GameManager.h"
 #include "game/progression/ProgressionTypes.h"
 #include "game/progression/UpgradePart.h"
+#include "game/stickmen/ShotStats.h"
 #include "game/ui/PanelBase.h"
 
 namespace stackshot::app {
@@ -109,6 +110,10 @@ int RunHeadless(const Options& o) {
     PanelBase::visibilityObserver = [&](PanelType type, bool shown) {
         report.Line(now(), frame(), {{"panel", ToString(type)}, {"shown", shown}});
     };
+    ShotStats::observer = [&](const std::type_info* receiver) {
+        if (receiver) report.Line(now(), frame(), {{"hit", ShotStats::KindName(*receiver)}});
+        else report.Line(now(), frame(), {{"shot", true}});
+    };
     rt.scenes().AddLoadedListener([&](engine::Scene& s) { report.Line(now(), frame(), {{"scene", s.name()}, {"loaded", true}}); });
     rt.scenes().AddUnloadedListener([&](engine::Scene& s) { report.Line(now(), frame(), {{"scene", s.name()}, {"loaded", false}}); });
 
@@ -131,6 +136,7 @@ int RunHeadless(const Options& o) {
 
     EventManager::raiseObserver = nullptr;
     PanelBase::visibilityObserver = nullptr;
+    ShotStats::observer = nullptr;
     if (!actions.error.empty()) {
         std::fprintf(stderr, "stackshot: %s\n", actions.error.c_str());
         return 1;

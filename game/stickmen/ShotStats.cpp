@@ -10,6 +10,7 @@ ShotStats& ShotStats::Get() {
 }
 
 void ShotStats::Hit(const std::type_info& receiver) {
+    if (observer) observer(&receiver);
     for (auto& [type, count] : Get().hits_)
         if (*type == receiver) {
             ++count;
@@ -18,13 +19,15 @@ void ShotStats::Hit(const std::type_info& receiver) {
     Get().hits_.emplace_back(&receiver, 1);
 }
 
+std::string ShotStats::KindName(const std::type_info& receiver) {
+    std::string name = DemangledName(receiver);
+    if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
+    return name;
+}
+
 std::vector<std::pair<std::string, long>> ShotStats::Hits() {
     std::vector<std::pair<std::string, long>> out;
-    for (auto& [type, count] : Get().hits_) {
-        std::string name = DemangledName(*type);
-        if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
-        out.emplace_back(name, count);
-    }
+    for (auto& [type, count] : Get().hits_) out.emplace_back(KindName(*type), count);
     return out;
 }
 

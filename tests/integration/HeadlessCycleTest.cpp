@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -197,6 +198,40 @@ TEST_F(HeadlessCycleTest, BuyingAnUpgradeSpendsItsPriceOnlyWhenAffordable) {
     EXPECT_EQ(bought.summary["currency"], before - 40);
     for (auto& u : bought.summary["upgrades"])
         if (u["saveKey"] == "Income") EXPECT_EQ(u["level"], 2);
+}
+
+}  // namespace
+}  // namespace stackshot
+
+namespace stackshot {
+namespace {
+
+TEST_F(HeadlessCycleTest, TheTowerFiresFromTheStartToTheEndHitsTargetsAndTakesACard) {
+    Report run = Play("on LevelLoaded+0.5 press 360 900\non LevelLoaded+0.6 release\non GameWon+0.5 quit\n");
+    double start = -1, end = -1, firstShot = -1, lastShot = -1;
+    int added = 0, addedInRun = 0;
+    std::set<std::string> hitKinds;
+    for (auto& l : run.lines) {
+        double t = l["t"];
+        std::string event = l.value("event", "");
+        if (event == "GameStart") start = t;
+        if (event == "GameEnd") end = t;
+        if (event == "StickmanAdded") ++(start >= 0 ? addedInRun : added);
+        if (l.contains("shot")) {
+            if (firstShot < 0) firstShot = t;
+            lastShot = t;
+        }
+        if (l.contains("hit")) hitKinds.insert(l["hit"].get<std::string>());
+    }
+    ASSERT_GE(start, 0);
+    ASSERT_GT(end, start);
+    EXPECT_EQ(added, 1);       // the main stickman, at capacity 1
+    EXPECT_GE(addedInRun, 1);  // the Add card on the way
+    EXPECT_GT(firstShot, start);
+    EXPECT_LT(lastShot, end);
+    EXPECT_TRUE(hitKinds.count("HealthScript")) << "the practice target";
+    EXPECT_TRUE(hitKinds.count("CumulativeDamage")) << "the card's meter";
+    EXPECT_GT(run.summary["shots"]["fired"].get<int>(), 10);
 }
 
 }  // namespace
