@@ -10,7 +10,7 @@ CMAKE_FLAGS ?=
 all: build
 
 setup:
-	@scripts/setup.sh
+	@scripts/setup.sh window
 
 $(BUILD)/build.ninja: | setup
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null

@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 bin=build/stackshot
 prefs_dir="${XDG_DATA_HOME:-$HOME/.local/share}/stackshot"
 
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && "$bin" --help | grep -q -- "--window"; then
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$bin"
 fi
 

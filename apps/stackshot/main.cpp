@@ -6,6 +6,7 @@
 #include "apps/stackshot/Headless.h"
 #include "apps/stackshot/Options.h"
 #include "apps/stackshot/Validate.h"
+#include "apps/stackshot/window/Window.h"
 
 int main(int argc, char** argv) {
     using namespace stackshot::app;
@@ -22,10 +23,7 @@ int main(int argc, char** argv) {
             case Options::Mode::Help: std::fputs(Usage(), stdout); return 0;
             case Options::Mode::Validate: return RunValidate(*options);
             case Options::Mode::Headless: return RunHeadless(*options);
-            case Options::Mode::Window:
-                // No window in this build yet: play headless.
-                std::fputs("stackshot: no window support in this build; playing headless\n", stderr);
-                return RunHeadless(*options);
+            case Options::Mode::Window: return RunWindow(*options);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "stackshot: %s\n", e.what());

@@ -1,5 +1,8 @@
 #include "game/scenes/RunnerScene.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -53,6 +56,20 @@ GameObject& BuildRunner(engine::Transform* parent) {
 
     auto& tilt = GameObject::Create("Tilt", &go.transform());
     auto& root = GameObject::Create("Root", &tilt.transform());
+
+    // The view from behind and above the tower, riding with the runner until the
+    // camera rigs take over; the sun over the track.
+    auto& view = GameObject::Create("MainCamera", &go.transform());
+    view.SetTag(engine::Camera::kMainTag);
+    view.transform().SetLocalPosition({0, 11, -13});
+    view.transform().SetLocalEulerAngles({28, 0, 0});
+    auto& camera = view.AddComponent<engine::Camera>();
+    camera.fieldOfView = 62;
+    camera.farClipPlane = 400;
+    camera.backgroundColor = engine::Color::FromRgb(0x5cc8ff);
+    auto& sun = GameObject::Create("Sun");
+    sun.transform().SetEulerAngles({50, -30, 0});
+    sun.AddComponent<engine::Light>().intensity = 1.1f;
 
     auto& player = go.AddComponent<Player>();
     player.slideMovement = &movement;

@@ -27,6 +27,7 @@
 #include "game/runner/Player.h"
 #include "game/runner/SlideMovement.h"
 #include "game/scenes/RunnerScene.h"
+#include "game/scenes/MainScene.h"
 #include "game/scenes/TrackKinds.h"
 #include "game/util/PoolManager.h"
 #include "tests/game/runner/RunnerWorld.h"
@@ -43,7 +44,7 @@ struct RunnerTrack : RunnerWorld {
 
     void SetUp() override {
         RunnerWorld::SetUp();
-        RegisterRunnerTrackKinds();
+        RegisterLayoutKinds();  // every kind the content places
         income.saveKey = "income";
         income.increaseValue = 2.5f;  // level 1: +2.5 per pickup
         otherTrack.saveKey = "other";

@@ -1,0 +1,133 @@
+#include "apps/stackshot/window/Window.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "apps/stackshot/Headless.h"
+#include "apps/stackshot/Options.h"
+#include "apps/stackshot/Session.h"
+#include "apps/stackshot/window/FrameClock.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/OpenAlAudioBackend.h"
+#include "engine/platform/PngWriter.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/SceneView.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/Renderer.h"
+#include "engine/ui/UISystem.h"
+
+namespace stackshot::app {
+namespace {
+
+using engine::platform::Window;
+
+constexpr size_t kReservedDraws = 4096;
+constexpr int kDefaultFrameRate = 60;
+
+// Draws every frame in the runtime's render phase, so end-of-frame work runs
+// after the picture is made, as on a device.
+class FrameRenderer {
+public:
+    FrameRenderer(engine::Runtime& rt, engine::gl::Renderer& renderer) : rt_(rt), renderer_(renderer) {
+        list_.Reserve(kReservedDraws);
+        hook_ = rt.AddHook(engine::Phase::Render, [this] {
+            engine::ExtractSceneView(list_);
+            renderer_.Render(list_, &rt_.Service<engine::UISystem>(), engine::Screen::width(), engine::Screen::height());
+        });
+    }
+    ~FrameRenderer() { rt_.RemoveHook(hook_); }
+
+private:
+    engine::Runtime& rt_;
+    engine::gl::Renderer& renderer_;
+    engine::RenderList list_;
+    engine::Runtime::HookId hook_;
+};
+
+std::vector<std::string> ClipNames() {
+    std::vector<std::string> names;
+    for (const engine::AudioClip* clip : engine::AssetDatabase::Main().LoadAll<engine::AudioClip>()) names.push_back(clip->name);
+    return names;
+}
+
+// Needs the window's context current; draws offscreen at the asked size.
+int RunScreenshot(const Options& o) {
+    Session session(o);
+    engine::Runtime& rt = session.runtime();
+    engine::gl::Renderer renderer;
+    engine::gl::RenderTarget target(o.width, o.height);
+    target.Bind();
+    FrameRenderer frames(rt, renderer);
+    session.Start();
+    const int count = std::max(1, static_cast<int>(std::lround(o.seconds.value_or(0) * kDefaultFrameRate)));
+    for (int i = 0; i < count; ++i) rt.Step(1.0f / kDefaultFrameRate);
+    std::vector<uint8_t> pixels;
+    target.ReadPixels(pixels);
+    engine::platform::WritePng(o.screenshotPath, o.width, o.height, pixels);
+    std::printf("stackshot: wrote %s (%dx%d, %d frames)\n", o.screenshotPath.c_str(), o.width, o.height, count);
+    return 0;
+}
+
+int RunInteractive(const Options& o, Window& window) {
+    Session session(o);
+    engine::Runtime& rt = session.runtime();
+    engine::Screen::SetSize(window.framebufferWidth(), window.framebufferHeight());
+    window.SetResizeListener([](int w, int h) { engine::Screen::SetSize(w, h); });
+    window.SetInput(&rt.Service<engine::Input>());
+    const std::vector<std::string> clips = ClipNames();
+    rt.Service<engine::AudioDevice>().SetBackend(engine::platform::CreateOpenAlAudioBackend(clips));
+    engine::gl::Renderer renderer;
+    FrameRenderer frames(rt, renderer);
+    session.Start();
+
+    double last = window.Time();
+    // --seconds ends a windowed run too (a paused game still ends).
+    const double limit = o.seconds.value_or(std::numeric_limits<double>::infinity());
+    while (!window.ShouldClose() && rt.clock().unscaledTime < limit) {
+        window.PollEvents();
+        const double now = window.Time();
+        rt.Step(FrameDelta(last, now));
+        last = now;
+        window.SwapBuffers();
+        // Without vertical sync (or with a faster display) hold to the frame rate.
+        const int fps = rt.targetFrameRate() > 0 ? rt.targetFrameRate() : kDefaultFrameRate;
+        const double spare = 1.0 / fps - (window.Time() - now);
+        if (spare > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
+    }
+    window.SetInput(nullptr);
+    return 0;
+}
+
+}  // namespace
+
+int RunWindow(const Options& o) {
+    const bool screenshot = !o.screenshotPath.empty();
+    engine::platform::WindowSettings settings;
+    settings.width = o.width;
+    settings.height = o.height;
+    settings.visible = !screenshot;
+    settings.vsync = !screenshot;
+    if (screenshot) settings.samples = 0;  // drawn offscreen
+    std::unique_ptr<Window> window;
+    try {
+        window = std::make_unique<Window>(settings);
+    } catch (const engine::platform::WindowError& e) {
+        if (screenshot) throw;
+        std::fprintf(stderr, "stackshot: %s; playing headless\n", e.what());
+        return RunHeadless(o);
+    }
+    return screenshot ? RunScreenshot(o) : RunInteractive(o, *window);
+}
+
+}  // namespace stackshot::app

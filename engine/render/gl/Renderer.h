@@ -1,0 +1,118 @@
+#pragma once
+// Draws a frame from what the scene holds (a RenderList from ExtractSceneView)
+// and the user interface on top, with OpenGL ES 3.0. Needs a current context
+// for its whole life. Order: opaque meshes, instanced by mesh and texture; the
+// sky gradient wherever they left the far plane showing; see-through meshes
+// from far to near; world labels and particle billboards; then the user
+// interface in its draw order.
+//
+// Lighting: the first directional light (or a default sun) with lambert
+// diffuse, an ambient term blending sky and ground colours by the normal, and
+// fog towards the horizon colour with distance. Without a camera only the sky
+// and the user interface are drawn. A frame allocates nothing once the
+// buffers have grown to the scene's size.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/gl/DrawBatcher.h"
+#include "engine/render/gl/FontAtlas.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/render/gl/MeshData.h"
+#include "engine/render/gl/QuadBatch.h"
+#include "engine/render/gl/ScenePainter.h"
+#include "engine/render/gl/Shaders.h"
+#include "engine/render/gl/TextureSlots.h"
+#include "engine/render/gl/UiPainter.h"
+
+namespace engine {
+struct RenderList;
+class UISystem;
+}  // namespace engine
+
+namespace engine::gl {
+
+class GpuMesh;
+
+struct RendererSettings {
+    std::string fontPath = FontAtlas::kDefaultPath;
+    float fogStart = 40;       // world units from the eye
+    float fogDensity = 0.009f;
+    Color noCameraSky = Color::FromRgb(0x5cc8ff);
+};
+
+struct FrameStats {
+    int drawCalls = 0;
+    size_t instances = 0;
+    size_t triangles = 0;  // of meshes
+    size_t culled = 0;
+    size_t quadVertices = 0;
+};
+
+class Renderer {
+public:
+    // Throws FontError or RendererError.
+    explicit Renderer(const RendererSettings& settings = {});
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // `ui` may be null. `width` x `height`: the framebuffer, which is also the
+    // screen the user interface's rects are laid out in.
+    void Render(const RenderList& scene, const UISystem* ui, int width, int height);
+    const FrameStats& stats() const { return stats_; }
+
+private:
+    struct MeshProgram {
+        Program program;
+        GLint viewProjection, eye, texture, toLight, lightColor, ambientSky, ambientGround, fogColor, fog;
+        MeshProgram(bool textured, bool pixelFog);
+    };
+    struct QuadProgram {
+        Program program;
+        GLint matrix, font;
+        explicit QuadProgram(QuadShape shape);
+    };
+    struct FrameLight {
+        Vector3 eye, toLight;
+        Color light;
+        SkyColors sky;
+        float fogStart, fogDensity;
+    };
+    struct QuadRange {
+        size_t begin, end;  // runs of the frame's quad batch
+    };
+    struct SkyPass {
+        Matrix4 screen;
+        QuadRange range;
+    };
+    void DrawSky(const SkyPass& sky);
+    // Opaque meshes, the sky, see-through meshes, then world labels and billboards.
+    void DrawMeshes(const RenderList& scene, Vector2 viewport, const SkyColors& sky, const SkyPass& skyPass,
+                    QuadRange world);
+    // Binds a variant of the mesh program (see meshPrograms_), with this frame's uniforms.
+    void UseMeshProgram(int variant, const Matrix4& viewProjection, const FrameLight& light);
+    void DrawQuads(const Matrix4& matrix, QuadRange range);
+    void EnsureTextures();
+    GLuint MakeTexture(int width, int height, const uint8_t* rgba);  // repeating, mipmapped
+
+    RendererSettings settings_;
+    FontAtlas font_;
+    // By variant: textured (1) or not, fog per pixel (2) or per vertex.
+    std::array<std::unique_ptr<MeshProgram>, 4> meshPrograms_;
+    std::array<std::unique_ptr<QuadProgram>, kQuadShapeCount> quadPrograms_;
+    std::array<std::array<std::unique_ptr<GpuMesh>, kMeshDetailCount>, kMeshKindCount> meshes_;  // by kind and detail
+    GLuint instanceBuffer_ = 0, quadBuffer_ = 0, quadArray_ = 0, fontTexture_ = 0;
+    size_t instanceCapacity_ = 0, quadCapacity_ = 0;
+    TextureSlots textureSlots_;
+    std::vector<GLuint> textures_;  // by slot; slot 0 (and any unknown name) is plain white
+    DrawBatcher batcher_;
+    QuadBatch quads_;
+    UiPainter uiPainter_;
+    ScenePainter scenePainter_;
+    FrameStats stats_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,155 @@
+// The real binary renders the main menu under a virtual display (Xvfb) and
+// writes it as a PNG; what the picture shows is checked against where the same
+// game, booted here, lays its user interface out.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/Process.h"
+
+namespace stackshot {
+namespace {
+
+constexpr const char* kXvfbRun = "/usr/bin/xvfb-run";
+constexpr int kWidth = 720, kHeight = 1280;
+constexpr float kSeconds = 2;
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;  // rows from the top
+
+    // A pixel by screen position (origin bottom-left, y up).
+    engine::Color At(float x, float y) const {
+        const int px = std::clamp(static_cast<int>(x), 0, width - 1);
+        const int py = std::clamp(height - 1 - static_cast<int>(y), 0, height - 1);
+        const uint8_t* p = &rgb[static_cast<size_t>((py * width + px) * 3)];
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+    }
+};
+
+bool Near(engine::Color a, engine::Color b, float tolerance) {
+    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
+}
+
+std::string Describe(engine::Color c) {
+    return "(" + std::to_string(std::lround(c.r * 255)) + ", " + std::to_string(std::lround(c.g * 255)) + ", " +
+           std::to_string(std::lround(c.b * 255)) + ")";
+}
+
+// The OpenGL driver is loaded and unloaded at run time and leaves allocations
+// behind at exit that the leak checker of a sanitized build cannot attribute:
+// the child runs without leak checking (memory errors still fail it).
+class ChildWithoutLeakChecks {
+public:
+    ChildWithoutLeakChecks() {
+        const char* current = std::getenv("ASAN_OPTIONS");
+        if (current) saved_ = current;
+        had_ = current != nullptr;
+        setenv("ASAN_OPTIONS", (saved_ + (saved_.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
+    }
+    ~ChildWithoutLeakChecks() {
+        if (had_) setenv("ASAN_OPTIONS", saved_.c_str(), 1);
+        else unsetenv("ASAN_OPTIONS");
+    }
+
+private:
+    std::string saved_;
+    bool had_ = false;
+};
+
+struct WindowScreenshot : testing::GameFixture {
+    Picture Shoot() {
+        const std::string dir = testing::MakeTempDir("screenshot");
+        const std::string png = dir + "/menu.png";
+        ChildWithoutLeakChecks noLeakChecks;
+        const auto r = testing::RunProcess(kXvfbRun, {"-a", "-s", "-screen 0 720x1280x24", STACKSHOT_BINARY, "--screenshot",
+                                                      png, "--seconds", "2", "--prefs", dir + "/prefs.db", "--content",
+                                                      STACKSHOT_CONTENT_DIR});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        Picture pic;
+        int channels = 0;
+        uint8_t* data = stbi_load(png.c_str(), &pic.width, &pic.height, &channels, 3);
+        if (!data) {
+            ADD_FAILURE() << "no picture at " << png << "; the binary said: " << r.out << r.err;
+            return pic;
+        }
+        pic.rgb.assign(data, data + static_cast<size_t>(pic.width * pic.height * 3));
+        stbi_image_free(data);
+        return pic;
+    }
+};
+
+TEST_F(WindowScreenshot, TheMainMenuShowsItsButtonsAndTitleWhereTheSceneLaysThemOut) {
+    if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << kXvfbRun << " is missing: scripts/setup.sh window installs it";
+    const Picture pic = Shoot();
+    ASSERT_EQ(pic.width, kWidth);
+    ASSERT_EQ(pic.height, kHeight);
+
+    // Not blank: a sky gradient and shapes give many colours, and the top differs from the bottom.
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 2 < pic.rgb.size(); i += 3)
+        colours.insert(uint32_t{pic.rgb[i]} << 16 | uint32_t{pic.rgb[i + 1]} << 8 | pic.rgb[i + 2]);
+    EXPECT_GT(colours.size(), 100u);
+    EXPECT_FALSE(Near(pic.At(10, kHeight - 2), pic.At(10, 1), 0.05f));
+
+    // The same menu, booted here on the same clock, says where things are.
+    Boot();
+    Seconds(kSeconds);
+    struct Drawn {
+        engine::Rect rect;
+        engine::Color color;
+        bool button, text;
+        int fontSize;
+    };
+    std::vector<Drawn> drawn;
+    engine::UISystem::Current().VisitGraphics([&](const engine::UIDrawItem& item) {
+        const bool button = item.image && item.image->gameObject().GetComponent<engine::Button>() &&
+                            item.image->gameObject().GetComponent<engine::Button>()->interactable && item.interactable;
+        drawn.push_back({item.rect, item.color, button, item.text != nullptr, item.text ? item.text->fontSize : 0});
+    });
+
+    // Each opaque button shows its colour below its caption, where nothing is drawn over it.
+    int buttonsChecked = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const Drawn& d = drawn[i];
+        if (!d.button || d.color.a < 1) continue;
+        const engine::Vector2 probe{d.rect.x + d.rect.width * 0.5f, d.rect.y + d.rect.height * 0.12f};
+        bool covered = false;
+        for (size_t j = i + 1; j < drawn.size(); ++j) covered |= !drawn[j].text && drawn[j].rect.Contains(probe);
+        if (covered) continue;
+        const engine::Color seen = pic.At(probe.x, probe.y);
+        EXPECT_TRUE(Near(seen, d.color, 3 / 255.0f))
+            << "button at (" << probe.x << ", " << probe.y << "): expected " << Describe(d.color) << ", seen " << Describe(seen);
+        ++buttonsChecked;
+    }
+    EXPECT_GT(buttonsChecked, 0) << "no opaque button on the main menu to look at";
+
+    // The largest opaque text (the title) is drawn in its colour inside its rect.
+    const Drawn* title = nullptr;
+    for (const Drawn& d : drawn)
+        if (d.text && d.color.a >= 1 && (!title || d.fontSize > title->fontSize)) title = &d;
+    ASSERT_NE(title, nullptr);
+    int inked = 0, total = 0;
+    for (float y = title->rect.y; y < title->rect.y + title->rect.height; y += 2)
+        for (float x = title->rect.x; x < title->rect.x + title->rect.width; x += 2, ++total)
+            inked += Near(pic.At(x, y), title->color, 12 / 255.0f);
+    EXPECT_GT(inked, total / 50) << "text colour " << Describe(title->color) << " hardly appears in its rect";
+    EXPECT_LT(inked, total * 9 / 10);  // and not as a filled box
+}
+
+}  // namespace
+}  // namespace stackshot
