@@ -74,7 +74,7 @@ void BuildMainMenu(Transform& canvas) {
     auto& go = ui::Fill("MainMenuPanel", canvas, false);
     ui::AddImage(go, Color(0, 0, 0, 0), false).SetEnabled(false);
     auto& panel = go.AddComponent<MainMenuPanel>();
-    ui::Label("Title", go.transform(), {0.5f, 1}, {0, -260}, {680, 160}, "STACKSHOT", 96, Color::White());
+    ui::Label("Title", go.transform(), {0.5f, 1}, {0, -420}, {680, 160}, "STACKSHOT", 96, Color::White());
     ui::Label("TapToPlay", go.transform(), {0.5f, 0.5f}, {0, -80}, {680, 80}, "Tap to play", 48, Color::White());
     // The upgrade block slides in from below to its laid-out place (local y 0);
     // presses on it never start a run.
