@@ -5,7 +5,7 @@ ASAN_BUILD := build-asan
 RELEASE_BUILD := build-release
 CMAKE_FLAGS ?=
 
-.PHONY: all setup build play test test-plain test-sanitized bench clean
+.PHONY: all setup build play test test-plain test-sanitized bench screenshots clean
 
 all: build
 
@@ -31,6 +31,10 @@ test-sanitized: setup
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTACKSHOT_SANITIZE=ON -DSTACKSHOT_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# docs/screenshots/: the main menu, mid-run, the finish and the success panel.
+screenshots: build
+	@scripts/screenshots.sh
 
 # Every benchmark in bench/, built in release mode, with its figures.
 bench: setup

@@ -6,6 +6,7 @@
 
 #include "apps/stackshot/Options.h"
 #include "apps/stackshot/Report.h"
+#include "apps/stackshot/ScriptActions.h"
 #include "apps/stackshot/ScriptRunner.h"
 #include "apps/stackshot/Session.h"
 #include "apps/stackshot/Summary.h"
@@ -21,80 +22,6 @@
 #include "game/ui/PanelBase.h"
 
 namespace stackshot::app {
-namespace {
-
-std::vector<ScriptAction> LoadScript(const std::string& path) {
-    if (path.empty()) return {};
-    if (path == "-") return ParseScript(std::cin);
-    std::ifstream in(path);
-    if (!in) throw ScriptError("cannot read the script " + path);
-    return ParseScript(in);
-}
-
-// Carries out one script line; false stops the run.
-class ScriptActions {
-public:
-    explicit ScriptActions(engine::Input& input) : input_(input) {}
-    bool quit = false;
-    std::string error;
-
-    void Run(const ScriptAction& a) {
-        using K = ScriptAction::Kind;
-        switch (a.kind) {
-            case K::Press:
-                pointer_ = {a.x, a.y};
-                input_.PointerDown(pointer_);
-                break;
-            case K::Move:
-                pointer_ = {a.x, a.y};
-                input_.PointerMove(pointer_);
-                break;
-            case K::Drag:
-                pointer_.x += a.x;
-                input_.PointerMove(pointer_);
-                break;
-            case K::Release: input_.PointerUp(); break;
-            case K::Click: {
-                auto* button = engine::FindButton(a.name);
-                if (!button || !button->gameObject().activeInHierarchy()) {
-                    Fail(a, "no active button named '" + a.name + "'");
-                    return;
-                }
-                // Pressed and released as a finger would: down now, up in the next frame.
-                engine::Vector2 p = engine::ClickPoint(*button);
-                input_.PointerDown(p);
-                input_.PointerUp();
-                break;
-            }
-            case K::Buy: {
-                // As the menu's button would: only when the money covers the price.
-                auto* track = FindUpgradeBySaveKey(engine::AssetDatabase::Main(), a.name);
-                if (!track) {
-                    Fail(a, "no upgrade track with save key '" + a.name + "'");
-                    return;
-                }
-                if (track->IsAvailable()) track->Upgrade();
-                else std::fprintf(stderr, "stackshot: script line %d: %s costs %g, not affordable\n", a.line,
-                                  track->UpgradeName().c_str(), track->CurrentPrice());
-                break;
-            }
-            case K::Win: GameManager::Instance()->WinGame(); break;
-            case K::Lose: GameManager::Instance()->LoseGame(); break;
-            case K::Quit: quit = true; break;
-        }
-    }
-
-private:
-    void Fail(const ScriptAction& a, const std::string& what) {
-        error = "script line " + std::to_string(a.line) + ": " + what;
-        quit = true;
-    }
-    engine::Input& input_;
-    engine::Vector2 pointer_{};
-};
-
-}  // namespace
-
 int RunHeadless(const Options& o) {
     ScriptRunner script(LoadScript(o.scriptPath));
     Report report(o.reportPath);

@@ -11,7 +11,11 @@
 
 #include "apps/stackshot/Headless.h"
 #include "apps/stackshot/Options.h"
+#include "apps/stackshot/ScriptActions.h"
+#include "apps/stackshot/ScriptRunner.h"
 #include "apps/stackshot/Session.h"
+#include "engine/input/Input.h"
+#include "game/core/EventManager.h"
 #include "apps/stackshot/window/FrameClock.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioClip.h"
@@ -69,13 +73,27 @@ int RunScreenshot(const Options& o) {
     engine::gl::RenderTarget target(o.width, o.height);
     target.Bind();
     FrameRenderer frames(rt, renderer);
+    // A script plays into the picture as it would headless: the finger's input, on
+    // the same deterministic clock.
+    ScriptRunner script(LoadScript(o.scriptPath));
+    ScriptActions actions(rt.Service<engine::Input>());
+    EventManager::raiseObserver = [&](GameEventType type) { script.OnEvent(type, rt.clock().time); };
     session.Start();
     const int count = std::max(1, static_cast<int>(std::lround(o.seconds.value_or(0) * kDefaultFrameRate)));
-    for (int i = 0; i < count; ++i) rt.Step(1.0f / kDefaultFrameRate);
+    int frame = 0;
+    for (; frame < count && !actions.quit; ++frame) {
+        script.Poll(rt.clock().time, [&](const ScriptAction& a) { actions.Run(a); });
+        rt.Step(1.0f / kDefaultFrameRate);
+    }
+    EventManager::raiseObserver = nullptr;
+    if (!actions.error.empty()) {
+        std::fprintf(stderr, "stackshot: %s\n", actions.error.c_str());
+        return 1;
+    }
     std::vector<uint8_t> pixels;
     target.ReadPixels(pixels);
     engine::platform::WritePng(o.screenshotPath, o.width, o.height, pixels);
-    std::printf("stackshot: wrote %s (%dx%d, %d frames)\n", o.screenshotPath.c_str(), o.width, o.height, count);
+    std::printf("stackshot: wrote %s (%dx%d, %d frames)\n", o.screenshotPath.c_str(), o.width, o.height, frame);
     return 0;
 }
 
