@@ -39,13 +39,13 @@ std::vector<ScriptAction> ParseScript(std::istream& in) {
         size_t i = 0;
         if (w[0] == "on") {
             if (w.size() < 2) Fail(lineNo, "expected EVENT+SECONDS after 'on'");
-            const std::string& spec = w[1];
-            auto plus = spec.find('+');
-            std::string event = spec.substr(0, plus);
+            const std::string& when = w[1];
+            auto plus = when.find('+');
+            std::string event = when.substr(0, plus);
             auto type = GameEventTypeFromName(event);
             if (!type) Fail(lineNo, "unknown event '" + event + "'");
             a.afterEvent = type;
-            a.delay = plus == std::string::npos ? 0.0 : Number(lineNo, spec.substr(plus + 1), "seconds after '+'");
+            a.delay = plus == std::string::npos ? 0.0 : Number(lineNo, when.substr(plus + 1), "seconds after '+'");
             if (a.delay < 0) Fail(lineNo, "expected a delay of 0 seconds or more");
             i = 2;
         } else {

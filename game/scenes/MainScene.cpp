@@ -13,6 +13,7 @@
 #include "game/core/GameSettings.h"
 #include "game/core/GameStatus.h"
 #include "game/levels/LevelManager.h"
+#include "game/scenes/Palette.h"
 #include "game/scenes/UiBuilders.h"
 #include "game/scenes/BulletTemplates.h"
 #include "game/scenes/FeedbackScene.h"
@@ -35,11 +36,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
+using namespace palette;
 
-constexpr Color kInk = Color::FromRgb(0x1d2340);
-constexpr Color kGreen = Color::FromRgb(0x2ecc71);
-constexpr Color kOrange = Color::FromRgb(0xff8a1f);
-constexpr Color kRed = Color::FromRgb(0xe74c3c);
 
 // A full-screen cover whose alpha a tween animation drives from `from` to `to`.
 engine::TweenAnimation& Fade(const std::string& name, Transform& parent, float from, float to, float duration) {

@@ -18,6 +18,7 @@
 #include "game/progression/Currency.h"
 #include "game/progression/ProgressionTypes.h"
 #include "game/progression/UpgradePart.h"
+#include "game/scenes/Palette.h"
 #include "game/scenes/UiBuilders.h"
 #include "game/ui/CapacityValueText.h"
 #include "game/ui/CurrencyMovementHandler.h"
@@ -34,16 +35,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
+using namespace palette;
 
-constexpr Color kInk = Color::FromRgb(0x1d2340);
-constexpr Color kGold = Color::FromRgb(0xffd23f);
-constexpr Color kGreen = Color::FromRgb(0x2ecc71);
-constexpr Color kRed = Color::FromRgb(0xe74c3c);
-constexpr Color kOrange = Color::FromRgb(0xff8a1f);
-constexpr Color kBlue = Color::FromRgb(0x3498db);
-constexpr Color kPurple = Color::FromRgb(0x9b59b6);
-constexpr Color kPink = Color::FromRgb(0xff4f9a);
-constexpr Color kGrey = Color(0.25f, 0.25f, 0.3f, 0.65f);
 
 constexpr const char* kAdminPanelName = "AdminPanel";  // built with the services, after the menus
 constexpr const char* kTutorialGameStartChannel = "onTutorialGameStart";
