@@ -1,5 +1,7 @@
 #include "game/scenes/BulletTemplates.h"
 
+#include "game/scenes/LayoutObjects.h"
+
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -172,36 +174,16 @@ struct TargetSettings {
     Vector3 size{2, 2, 0.5f};
 };
 
-std::string Named(const JsonReader& r) {
-    const auto& json = r.Json();
-    const std::string name = json.contains("name") && json["name"].is_string() ? json["name"].get<std::string>() : "";
-    const std::string kind = json.contains("kind") && json["kind"].is_string() ? json["kind"].get<std::string>() : "";
-    return " (" + kind + " \"" + (name.empty() ? kind : name) + "\")";
-}
 
 void CheckSize(const JsonReader& r, Vector3 size) {
-    if (!(size.x > 0 && size.y > 0 && size.z > 0)) r.Invalid("size", "expected a size above 0 on every axis" + Named(r));
-    if (size.x > kTrackWidth * 2) r.Invalid("size", "expected a width of at most 19.2" + Named(r));
+    if (!(size.x > 0 && size.y > 0 && size.z > 0)) r.Invalid("size", "expected a size above 0 on every axis" + ObjectLabel(r));
+    if (size.x > kTrackWidth * 2) r.Invalid("size", "expected a width of at most 19.2" + ObjectLabel(r));
 }
 
-// Made inactive so every field is set before anything of it wakes.
-GameObject& Place(const PlacedObject& o, Transform& root) {
-    auto& go = GameObject::Create(o.name, &root, false);
-    go.transform().SetLocalPosition(o.position);
-    go.transform().SetLocalEulerAngles(o.rotation);
-    return go;
-}
 
-engine::BoxCollider& StandingBox(GameObject& go, Vector3 size, bool trigger) {
-    auto& box = go.AddComponent<engine::BoxCollider>();
-    box.SetSize(size);
-    box.SetCenter({0, size.y / 2, 0});
-    box.SetIsTrigger(trigger);
-    return box;
-}
 
 void BuildBulletBlock(const PlacedObject& o, const BulletBlockSettings& s, Transform& root) {
-    auto& go = Place(o, root);
+    auto& go = PlaceInactive(o, root);
     StandingBox(go, s.size, false);
     go.AddComponent<BulletBlock>();
     AddMesh(go, MeshKind::Box, s.size, 0x7f8c8d).meshOffset = {0, s.size.y / 2, 0};
@@ -209,7 +191,7 @@ void BuildBulletBlock(const PlacedObject& o, const BulletBlockSettings& s, Trans
 }
 
 void BuildTarget(const PlacedObject& o, const TargetSettings& s, Transform& root) {
-    auto& go = Place(o, root);
+    auto& go = PlaceInactive(o, root);
     if (int layer = engine::Layers::NameToLayer("Target"); layer >= 0) go.SetLayer(layer);
     StandingBox(go, s.size, true);
     // Receivers in this order: the health counts the hit, then the board recoils.
@@ -279,7 +261,7 @@ void RegisterShootingTrackKinds() {
     RegisterLayoutKind<TargetSettings>("Target", BuildTarget, [](const JsonReader& r, TargetSettings& s) {
         r.Optional("health", s.health);
         r.Optional("size", s.size);
-        if (!(s.health > 0)) r.Invalid("health", "expected a value above 0" + Named(r));
+        if (!(s.health > 0)) r.Invalid("health", "expected a value above 0" + ObjectLabel(r));
         CheckSize(r, s.size);
     });
 }

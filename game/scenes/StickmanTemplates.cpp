@@ -1,5 +1,7 @@
 #include "game/scenes/StickmanTemplates.h"
 
+#include "game/scenes/LayoutObjects.h"
+
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -148,12 +150,6 @@ GameObject& BuildStickman(Transform* parent) {
 
 // --- The card ---
 
-// " (StickmanCard \"name\")", so a range error names the object as well as the field.
-std::string Named(const engine::JsonReader& r) {
-    const auto& json = r.Json();
-    const bool named = json.contains("name") && json["name"].is_string();
-    return std::string(" (StickmanCard \"") + (named ? json["name"].get<std::string>() : "StickmanCard") + "\")";
-}
 
 struct CardSettings {
     int cardAge = 1;
@@ -183,10 +179,7 @@ Stickman& Face(Transform& card, float z, float yaw) {
 
 void BuildCard(const PlacedObject& o, const CardSettings& s, Transform& root) {
     // Woken once every reference is set.
-    auto& go = GameObject::Create(o.name, &root, false);
-    go.transform().SetLocalPosition(o.position);
-    go.transform().SetLocalEulerAngles(o.rotation);
-    go.SetTag("StickmanCard");
+    auto& go = PlaceInactive(o, root, "StickmanCard");
 
     // The runner's contact (it collects whatever it touches).
     auto& contact = go.AddComponent<engine::BoxCollider>();
@@ -254,7 +247,7 @@ void RegisterStickmanTrackKinds() {
         r.OptionalEnum("cardType", s.cardType,
                        {{"Add", StickmanCard::CardType::Add}, {"Replace", StickmanCard::CardType::Replace}});
         if (s.cardAge < 1 || s.cardAge > Stickman::kAgeCount)
-            r.Invalid("cardAge", "expected an age from 1 to " + std::to_string(Stickman::kAgeCount) + Named(r));
+            r.Invalid("cardAge", "expected an age from 1 to " + std::to_string(Stickman::kAgeCount) + ObjectLabel(r));
     });
 }
 

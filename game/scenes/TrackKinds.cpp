@@ -1,5 +1,7 @@
 #include "game/scenes/TrackKinds.h"
 
+#include "game/scenes/LayoutObjects.h"
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -64,46 +66,22 @@ struct FloorSettings {
 
 // --- Reading: the range checks name the object as well as the field. ---
 
-std::string Named(const JsonReader& r) {
-    auto text = [&r](const char* key) -> std::string {
-        const auto& json = r.Json();
-        return json.contains(key) && json[key].is_string() ? json[key].get<std::string>() : "";
-    };
-    const std::string kind = text("kind"), name = text("name");
-    return " (" + kind + " \"" + (name.empty() ? kind : name) + "\")";
-}
 
 void Above(const JsonReader& r, const char* key, float value, float minimum) {
     if (!(value > minimum))
-        r.Invalid(key, "expected a value above " + std::to_string(static_cast<int>(minimum)) + Named(r));
+        r.Invalid(key, "expected a value above " + std::to_string(static_cast<int>(minimum)) + ObjectLabel(r));
 }
 void AtLeast(const JsonReader& r, const char* key, float value, float minimum) {
     if (!(value >= minimum))
-        r.Invalid(key, "expected a value of " + std::to_string(static_cast<int>(minimum)) + " or more" + Named(r));
+        r.Invalid(key, "expected a value of " + std::to_string(static_cast<int>(minimum)) + " or more" + ObjectLabel(r));
 }
 void PositiveSize(const JsonReader& r, const char* key, Vector3 size) {
-    if (!(size.x > 0 && size.y > 0 && size.z > 0)) r.Invalid(key, "expected a size above 0 on every axis" + Named(r));
+    if (!(size.x > 0 && size.y > 0 && size.z > 0)) r.Invalid(key, "expected a size above 0 on every axis" + ObjectLabel(r));
 }
 
 // --- Building ---
 
-// Made inactive: the kind sets every field before anything of it wakes (see Kind).
-GameObject& Place(const PlacedObject& o, Transform& root, const char* tag = nullptr) {
-    auto& go = GameObject::Create(o.name, &root, false);
-    go.transform().SetLocalPosition(o.position);
-    go.transform().SetLocalEulerAngles(o.rotation);
-    if (tag) go.SetTag(tag);
-    return go;
-}
 
-// A box standing on the object's origin (bottom at y 0).
-engine::BoxCollider& StandingBox(GameObject& go, Vector3 size, bool trigger) {
-    auto& box = go.AddComponent<engine::BoxCollider>();
-    box.SetSize(size);
-    box.SetCenter({0, size.y / 2, 0});
-    box.SetIsTrigger(trigger);
-    return box;
-}
 
 engine::MeshRenderer& Mesh(GameObject& go, MeshKind kind, Vector3 scale, Vector3 offset, Color color,
                            const char* texture = "") {
@@ -117,7 +95,7 @@ engine::MeshRenderer& Mesh(GameObject& go, MeshKind kind, Vector3 scale, Vector3
 }
 
 GameObject& BuildMoney(const PlacedObject& o, const MoneySettings&, Transform& root) {
-    auto& go = Place(o, root, "Money");
+    auto& go = PlaceInactive(o, root, "Money");
     auto& box = go.AddComponent<engine::BoxCollider>();
     box.SetIsTrigger(true);
     box.SetSize({1, 1, 0.5f});
@@ -131,7 +109,7 @@ GameObject& BuildMoney(const PlacedObject& o, const MoneySettings&, Transform& r
 }
 
 GameObject& BuildObstacle(const PlacedObject& o, const ObstacleSettings& s, Transform& root) {
-    auto& go = Place(o, root, "Obstacle");
+    auto& go = PlaceInactive(o, root, "Obstacle");
     go.AddComponent<Obstacle>();
     StandingBox(go, s.size, true);
     Mesh(go, MeshKind::Box, s.size, {0, s.size.y / 2, 0}, Color::FromRgb(0x8e44ad), "stripes");
@@ -140,7 +118,7 @@ GameObject& BuildObstacle(const PlacedObject& o, const ObstacleSettings& s, Tran
 
 GameObject& BuildSpeedZone(const PlacedObject& o, const SpeedZoneSettings& s, Transform& root) {
     // The volume spans the zone's length ahead of its position.
-    auto& go = Place(o, root);
+    auto& go = PlaceInactive(o, root);
     auto& volume = go.AddComponent<engine::BoxCollider>();
     volume.SetIsTrigger(true);
     volume.SetSize({s.width, 3, s.length});
@@ -162,7 +140,7 @@ GameObject& BuildSpeedZone(const PlacedObject& o, const SpeedZoneSettings& s, Tr
 }
 
 GameObject& BuildForceBack(const PlacedObject& o, const ForceBackSettings& s, Transform& root) {
-    auto& go = Place(o, root);
+    auto& go = PlaceInactive(o, root);
     StandingBox(go, s.size, true);
     auto& pad = go.AddComponent<ForceBackOnTouch>();
     pad.jumpDistance = s.jumpDistance;
@@ -174,7 +152,7 @@ GameObject& BuildForceBack(const PlacedObject& o, const ForceBackSettings& s, Tr
 }
 
 GameObject& BuildFinishLine(const PlacedObject& o, const FinishLineSettings& s, Transform& root) {
-    auto& go = Place(o, root, "Finish");
+    auto& go = PlaceInactive(o, root, "Finish");
     StandingBox(go, {s.width, 3, 0.5f}, true);
     Mesh(go, MeshKind::Plane, {s.width, 1, 1.5f}, {0, 0.02f, 0}, Color::White(), "checker");
     return go;
@@ -182,7 +160,7 @@ GameObject& BuildFinishLine(const PlacedObject& o, const FinishLineSettings& s, 
 
 GameObject& BuildFinishObject(const PlacedObject& o, const FinishObjectSettings& s, Transform& root) {
     // Touching it wins the run.
-    auto& go = Place(o, root, "FinishObject");
+    auto& go = PlaceInactive(o, root, "FinishObject");
     StandingBox(go, s.size, false);
     Mesh(go, MeshKind::Box, s.size, {0, s.size.y / 2, 0}, Color::FromRgb(0x4cd964));
     return go;
@@ -191,7 +169,7 @@ GameObject& BuildFinishObject(const PlacedObject& o, const FinishObjectSettings&
 // A red figure that takes one point per bullet. Left standing, it knocks the
 // runner back like an obstacle; shot down, it drops the money it carries.
 GameObject& BuildEnemy(const PlacedObject& o, const EnemySettings& s, Transform& root) {
-    auto& go = Place(o, root, "Obstacle");
+    auto& go = PlaceInactive(o, root, "Obstacle");
     if (int layer = engine::Layers::NameToLayer("Target"); layer >= 0) go.SetLayer(layer);
     StandingBox(go, {1.4f, 3, 1.2f}, true);
     Mesh(go, MeshKind::Capsule, {1, 2, 1}, {0, 1, 0}, Color::FromRgb(0xd63031));
@@ -208,7 +186,9 @@ GameObject& BuildEnemy(const PlacedObject& o, const EnemySettings& s, Transform&
     text.faceCamera = true;
     enemy.healthText = &text;
     if (s.carriesMoney) {
-        PlacedObject coin{"Money", o.name + "Money"};
+        PlacedObject coin;
+        coin.kind = "Money";
+        coin.name = o.name + "Money";
         auto& money = BuildMoney(coin, MoneySettings{}, go.transform());  // stays inactive until the enemy falls
         enemy.money = &money.transform();
     }
@@ -217,7 +197,7 @@ GameObject& BuildEnemy(const PlacedObject& o, const EnemySettings& s, Transform&
 
 GameObject& BuildFloor(const PlacedObject& o, const FloorSettings& s, Transform& root) {
     // Runs `length` ahead of its position.
-    auto& go = Place(o, root);
+    auto& go = PlaceInactive(o, root);
     if (int layer = engine::Layers::NameToLayer("Ground"); layer >= 0) go.SetLayer(layer);
     Mesh(go, MeshKind::Plane, {s.width, 1, s.length}, {0, 0, s.length / 2}, Color::FromRgb(0xdfe6ee));
     return go;
@@ -272,7 +252,7 @@ void RegisterRunnerTrackKinds() {
         r.Optional("health", s.health);
         r.Optional("carriesMoney", s.carriesMoney);
         if (s.health < 1 || s.health > Enemy::MaxHealth)
-            r.Invalid("health", "expected 1 to " + std::to_string(Enemy::MaxHealth) + Named(r));
+            r.Invalid("health", "expected 1 to " + std::to_string(Enemy::MaxHealth) + ObjectLabel(r));
     });
     Kind<FloorSettings>("Floor", BuildFloor, [](const JsonReader& r, FloorSettings& s) {
         r.Required("length", s.length);

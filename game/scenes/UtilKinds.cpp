@@ -1,5 +1,7 @@
 #include "game/scenes/UtilKinds.h"
 
+#include "game/scenes/LayoutObjects.h"
+
 #include <string>
 
 #include "engine/assets/JsonReader.h"
@@ -24,31 +26,20 @@ struct RotatorSettings {
     float size = 1.2f;    // the sign's diameter
 };
 
-// Names the object in a message, as the other kinds do.
-std::string Named(const JsonReader& r) {
-    const auto& json = r.Json();
-    auto text = [&json](const char* key) -> std::string {
-        return json.contains(key) && json[key].is_string() ? json[key].get<std::string>() : "";
-    };
-    const std::string kind = text("kind"), name = text("name");
-    return " (" + kind + " \"" + (name.empty() ? kind : name) + "\")";
-}
 
 void ReadRotator(const JsonReader& r, RotatorSettings& s) {
     r.Optional("axis", s.axis);
     r.Optional("speed", s.speed);
     r.Optional("height", s.height);
     r.Optional("size", s.size);
-    if (s.axis == Vector3::Zero()) r.Invalid("axis", "expected a non-zero axis" + Named(r));
-    if (!(s.height >= 0)) r.Invalid("height", "expected a value of 0 or more" + Named(r));
-    if (!(s.size > 0)) r.Invalid("size", "expected a value above 0" + Named(r));
+    if (s.axis == Vector3::Zero()) r.Invalid("axis", "expected a non-zero axis" + ObjectLabel(r));
+    if (!(s.height >= 0)) r.Invalid("height", "expected a value of 0 or more" + ObjectLabel(r));
+    if (!(s.size > 0)) r.Invalid("size", "expected a value above 0" + ObjectLabel(r));
 }
 
 // A post with a coin sign on top; only the sign turns.
 void BuildRotator(const PlacedObject& o, const RotatorSettings& s, Transform& root) {
-    auto& go = GameObject::Create(o.name, &root, false);  // wakes once fully built
-    go.transform().SetLocalPosition(o.position);
-    go.transform().SetLocalEulerAngles(o.rotation);
+    auto& go = PlaceInactive(o, root);  // wakes once fully built
 
     auto& post = go.AddComponent<engine::MeshRenderer>(engine::MeshKind::Cylinder);
     post.meshScale = {0.15f, s.height, 0.15f};

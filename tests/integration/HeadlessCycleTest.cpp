@@ -196,8 +196,11 @@ TEST_F(HeadlessCycleTest, BuyingAnUpgradeSpendsItsPriceOnlyWhenAffordable) {
     double before = rich.summary["currency"];
     Report bought = Play("0.1 buy Income\n0.2 quit\n");
     EXPECT_EQ(bought.summary["currency"], before - 40);
-    for (auto& u : bought.summary["upgrades"])
-        if (u["saveKey"] == "Income") EXPECT_EQ(u["level"], 2);
+    for (auto& u : bought.summary["upgrades"]) {
+        if (u["saveKey"] == "Income") {
+            EXPECT_EQ(u["level"], 2);
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "game/scenes/LayoutObjects.h"
+
+#include "engine/assets/JsonReader.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "game/levels/LevelLayout.h"
+
+namespace stackshot {
+
+std::string ObjectLabel(const engine::JsonReader& r) {
+    const auto& json = r.Json();
+    auto text = [&json](const char* key) -> std::string {
+        return json.contains(key) && json[key].is_string() ? json[key].get<std::string>() : "";
+    };
+    const std::string kind = text("kind"), name = text("name");
+    return " (" + kind + " \"" + (name.empty() ? kind : name) + "\")";
+}
+
+engine::GameObject& PlaceInactive(const PlacedObject& o, engine::Transform& root, const char* tag) {
+    auto& go = engine::GameObject::Create(o.name, &root, false);
+    go.transform().SetLocalPosition(o.position);
+    go.transform().SetLocalEulerAngles(o.rotation);
+    if (tag) go.SetTag(tag);
+    return go;
+}
+
+engine::BoxCollider& StandingBox(engine::GameObject& go, engine::Vector3 size, bool trigger) {
+    auto& box = go.AddComponent<engine::BoxCollider>();
+    box.SetSize(size);
+    box.SetCenter({0, size.y / 2, 0});
+    box.SetIsTrigger(trigger);
+    return box;
+}
+
+}  // namespace stackshot
