@@ -138,6 +138,8 @@ float PlayerStats::FireRate() const {
 
 float PlayerStats::Income() const { return ValueOf(IncomeUpgrade); }
 
+float PlayerStats::BulletDamage(float ageDamage) const { return std::max(0.0f, ageDamage + BaseDamage); }
+
 void PlayerStats::IncreaseEvoluiton(float increaseRate) {
     BaseEvolution += increaseRate;
     ShowChange(increaseRate, "EVOLUTION");
@@ -158,6 +160,11 @@ void PlayerStats::IncreaseFireRate(float increaseRate) {
 void PlayerStats::IncreaseFireRange(float increaseRate) {
     BaseFireRange = Mathf::Clamp(BaseFireRange + increaseRate, MinFireRange, MaxFireRange);
     ShowChange(increaseRate, "RANGE");
+}
+
+void PlayerStats::IncreaseDamage(float increaseRate) {
+    BaseDamage += increaseRate;
+    ShowChange(increaseRate, "DAMAGE");
 }
 
 }  // namespace stackshot

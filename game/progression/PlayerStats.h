@@ -18,6 +18,7 @@ public:
     float BaseCapasity = 0;    // run-local offset on the capacity scale (amphorae)
     float BaseFireRange = 20;
     float BaseFireRate = 0.75f;  // seconds between volleys before upgrades
+    float BaseDamage = 0;        // run-local bonus on every bullet (damage gates)
     UpgradePart* EvolutionUpgrade = nullptr;
     UpgradePart* CapasityUpgrade = nullptr;
     UpgradePart* FireRateUpgrade = nullptr;
@@ -49,12 +50,15 @@ public:
     float FireRate() const;  // seconds between volleys, 0.1 to 3
     float FireRange() const { return BaseFireRange; }
     float Income() const;    // extra money added to each pickup
+    // A bullet's damage: its age's damage plus the run's bonus, never below 0.
+    float BulletDamage(float ageDamage) const;
 
     // Each takes the signed amount of the change and shows it over the tower.
     void IncreaseEvoluiton(float increaseRate);
     void IncreaseCapasity(float increaseRate);
     void IncreaseFireRate(float increaseRate);  // +10 takes 0.06 s off the interval
     void IncreaseFireRange(float increaseRate);
+    void IncreaseDamage(float increaseRate);
 
     void Start() override;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/assets/JsonReader.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/levels/LevelLayout.h"
 
@@ -14,6 +15,20 @@ std::string ObjectLabel(const engine::JsonReader& r) {
     };
     const std::string kind = text("kind"), name = text("name");
     return " (" + kind + " \"" + (name.empty() ? kind : name) + "\")";
+}
+
+void Above(const engine::JsonReader& r, const char* key, float value, float minimum) {
+    if (!(value > minimum))
+        r.Invalid(key, "expected a value above " + std::to_string(static_cast<int>(minimum)) + ObjectLabel(r));
+}
+
+void AtLeast(const engine::JsonReader& r, const char* key, float value, float minimum) {
+    if (!(value >= minimum))
+        r.Invalid(key, "expected a value of " + std::to_string(static_cast<int>(minimum)) + " or more" + ObjectLabel(r));
+}
+
+void PositiveSize(const engine::JsonReader& r, const char* key, engine::Vector3 size) {
+    if (!(size.x > 0 && size.y > 0 && size.z > 0)) r.Invalid(key, "expected a size above 0 on every axis" + ObjectLabel(r));
 }
 
 engine::GameObject& PlaceInactive(const PlacedObject& o, engine::Transform& root, const char* tag) {
@@ -30,6 +45,17 @@ engine::BoxCollider& StandingBox(engine::GameObject& go, engine::Vector3 size, b
     box.SetCenter({0, size.y / 2, 0});
     box.SetIsTrigger(trigger);
     return box;
+}
+
+engine::MeshRenderer& Mesh(engine::GameObject& go, engine::MeshKind kind, engine::Vector3 scale, engine::Vector3 offset,
+                           engine::Color color, const char* texture) {
+    auto& renderer = go.AddComponent<engine::MeshRenderer>(kind);
+    renderer.meshScale = scale;
+    renderer.meshOffset = offset;
+    auto& material = renderer.material();
+    material.color = color;
+    material.texture = texture;
+    return renderer;
 }
 
 }  // namespace stackshot

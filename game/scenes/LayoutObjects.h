@@ -1,22 +1,31 @@
 #pragma once
 // Helpers shared by the layout kinds' readers and builders.
+#include <functional>
 #include <string>
+#include <utility>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/MeshKind.h"
+#include "game/levels/LevelLayout.h"
 
 namespace engine {
 class BoxCollider;
 class GameObject;
 class JsonReader;
+class MeshRenderer;
 class Transform;
 }  // namespace engine
 
 namespace stackshot {
 
-struct PlacedObject;
-
 // ` (Kind "name")`, so that a range error names the object as well as the field.
 std::string ObjectLabel(const engine::JsonReader& reader);
+
+// Range checks of a kind's fields; the message names the object as well.
+void Above(const engine::JsonReader& r, const char* key, float value, float minimum);
+void AtLeast(const engine::JsonReader& r, const char* key, float value, float minimum);
+void PositiveSize(const engine::JsonReader& r, const char* key, engine::Vector3 size);
 
 // The placed object's root, made inactive: the kind sets every field before
 // anything of it wakes, then activates it.
@@ -24,5 +33,31 @@ engine::GameObject& PlaceInactive(const PlacedObject& object, engine::Transform&
 
 // A box collider standing on the object's origin (bottom at y 0).
 engine::BoxCollider& StandingBox(engine::GameObject& go, engine::Vector3 size, bool trigger);
+
+// A stand-in mesh with its own material of `color` (and a named texture).
+engine::MeshRenderer& Mesh(engine::GameObject& go, engine::MeshKind kind, engine::Vector3 scale, engine::Vector3 offset,
+                           engine::Color color, const char* texture = "");
+
+// Registers a kind whose object (built inactive by `build`) wakes once it is complete.
+template <class T>
+void RegisterBuiltKind(std::string name,
+                       engine::GameObject& (*build)(const PlacedObject&, const T&, engine::Transform&),
+                       std::function<void(const engine::JsonReader&, T&)> read);
+
+}  // namespace stackshot
+
+#include "engine/scene/GameObject.h"
+
+namespace stackshot {
+
+template <class T>
+void RegisterBuiltKind(std::string name,
+                       engine::GameObject& (*build)(const PlacedObject&, const T&, engine::Transform&),
+                       std::function<void(const engine::JsonReader&, T&)> read) {
+    RegisterLayoutKind<T>(
+        std::move(name),
+        [build](const PlacedObject& o, const T& s, engine::Transform& root) { build(o, s, root).SetActive(true); },
+        std::move(read));
+}
 
 }  // namespace stackshot

@@ -64,36 +64,6 @@ struct FloorSettings {
     float width = 10;
 };
 
-// --- Reading: the range checks name the object as well as the field. ---
-
-
-void Above(const JsonReader& r, const char* key, float value, float minimum) {
-    if (!(value > minimum))
-        r.Invalid(key, "expected a value above " + std::to_string(static_cast<int>(minimum)) + ObjectLabel(r));
-}
-void AtLeast(const JsonReader& r, const char* key, float value, float minimum) {
-    if (!(value >= minimum))
-        r.Invalid(key, "expected a value of " + std::to_string(static_cast<int>(minimum)) + " or more" + ObjectLabel(r));
-}
-void PositiveSize(const JsonReader& r, const char* key, Vector3 size) {
-    if (!(size.x > 0 && size.y > 0 && size.z > 0)) r.Invalid(key, "expected a size above 0 on every axis" + ObjectLabel(r));
-}
-
-// --- Building ---
-
-
-
-engine::MeshRenderer& Mesh(GameObject& go, MeshKind kind, Vector3 scale, Vector3 offset, Color color,
-                           const char* texture = "") {
-    auto& renderer = go.AddComponent<engine::MeshRenderer>(kind);
-    renderer.meshScale = scale;
-    renderer.meshOffset = offset;
-    auto& material = renderer.material();
-    material.color = color;
-    material.texture = texture;
-    return renderer;
-}
-
 GameObject& BuildMoney(const PlacedObject& o, const MoneySettings&, Transform& root) {
     auto& go = PlaceInactive(o, root, "Money");
     auto& box = go.AddComponent<engine::BoxCollider>();
@@ -203,25 +173,15 @@ GameObject& BuildFloor(const PlacedObject& o, const FloorSettings& s, Transform&
     return go;
 }
 
-// Registers a kind whose object wakes once it is fully built.
-template <class T>
-void Kind(std::string name, GameObject& (*build)(const PlacedObject&, const T&, Transform&),
-          std::function<void(const JsonReader&, T&)> read) {
-    RegisterLayoutKind<T>(
-        std::move(name),
-        [build](const PlacedObject& o, const T& s, Transform& root) { build(o, s, root).SetActive(true); },
-        std::move(read));
-}
-
 }  // namespace
 
 void RegisterRunnerTrackKinds() {
-    Kind<MoneySettings>("Money", BuildMoney, [](const JsonReader&, MoneySettings&) {});
-    Kind<ObstacleSettings>("Obstacle", BuildObstacle, [](const JsonReader& r, ObstacleSettings& s) {
+    RegisterBuiltKind<MoneySettings>("Money", BuildMoney, [](const JsonReader&, MoneySettings&) {});
+    RegisterBuiltKind<ObstacleSettings>("Obstacle", BuildObstacle, [](const JsonReader& r, ObstacleSettings& s) {
         r.Optional("size", s.size);
         PositiveSize(r, "size", s.size);
     });
-    Kind<SpeedZoneSettings>("SpeedZone", BuildSpeedZone, [](const JsonReader& r, SpeedZoneSettings& s) {
+    RegisterBuiltKind<SpeedZoneSettings>("SpeedZone", BuildSpeedZone, [](const JsonReader& r, SpeedZoneSettings& s) {
         r.Required("speed", s.speed);
         r.Optional("length", s.length);
         r.Optional("width", s.width);
@@ -229,7 +189,7 @@ void RegisterRunnerTrackKinds() {
         Above(r, "length", s.length, 0);
         Above(r, "width", s.width, 0);
     });
-    Kind<ForceBackSettings>("ForceBack", BuildForceBack, [](const JsonReader& r, ForceBackSettings& s) {
+    RegisterBuiltKind<ForceBackSettings>("ForceBack", BuildForceBack, [](const JsonReader& r, ForceBackSettings& s) {
         r.Optional("jumpDistance", s.jumpDistance);
         r.Optional("jumpPower", s.jumpPower);
         r.Optional("jumpTime", s.jumpTime);
@@ -240,21 +200,21 @@ void RegisterRunnerTrackKinds() {
         Above(r, "jumpTime", s.jumpTime, 0);
         PositiveSize(r, "size", s.size);
     });
-    Kind<FinishLineSettings>("FinishLine", BuildFinishLine, [](const JsonReader& r, FinishLineSettings& s) {
+    RegisterBuiltKind<FinishLineSettings>("FinishLine", BuildFinishLine, [](const JsonReader& r, FinishLineSettings& s) {
         r.Optional("width", s.width);
         Above(r, "width", s.width, 0);
     });
-    Kind<FinishObjectSettings>("FinishObject", BuildFinishObject, [](const JsonReader& r, FinishObjectSettings& s) {
+    RegisterBuiltKind<FinishObjectSettings>("FinishObject", BuildFinishObject, [](const JsonReader& r, FinishObjectSettings& s) {
         r.Optional("size", s.size);
         PositiveSize(r, "size", s.size);
     });
-    Kind<EnemySettings>("Enemy", BuildEnemy, [](const JsonReader& r, EnemySettings& s) {
+    RegisterBuiltKind<EnemySettings>("Enemy", BuildEnemy, [](const JsonReader& r, EnemySettings& s) {
         r.Optional("health", s.health);
         r.Optional("carriesMoney", s.carriesMoney);
         if (s.health < 1 || s.health > Enemy::MaxHealth)
             r.Invalid("health", "expected 1 to " + std::to_string(Enemy::MaxHealth) + ObjectLabel(r));
     });
-    Kind<FloorSettings>("Floor", BuildFloor, [](const JsonReader& r, FloorSettings& s) {
+    RegisterBuiltKind<FloorSettings>("Floor", BuildFloor, [](const JsonReader& r, FloorSettings& s) {
         r.Required("length", s.length);
         r.Optional("width", s.width);
         if (r.Has("length")) Above(r, "length", s.length, 0);  // a missing one is reported once

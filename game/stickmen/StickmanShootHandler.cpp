@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/GameConfig.h"
 #include "game/core/StickmanData.h"
+#include "game/progression/PlayerStats.h"
 #include "game/stickmen/Bullet.h"
 #include "game/stickmen/Stickman.h"
 #include "game/stickmen/StickmanAnimatorHandler.h"
@@ -56,7 +57,9 @@ void StickmanShootHandler::Fire() {
         const engine::Vector3 destination =
             predictor ? predictor->GetTargetPoint(s->Range())
                       : bullet->transform().position() + engine::Vector3::Forward() * s->Range();
-        bullet->Fire(data ? data->Damage : 1.0f, AdditionalJumpPower(s->TowerIndex()), destination);
+        const float ageDamage = data ? data->Damage : 1.0f;
+        const PlayerStats* stats = PlayerStats::Instance();
+        bullet->Fire(stats ? stats->BulletDamage(ageDamage) : ageDamage, AdditionalJumpPower(s->TowerIndex()), destination);
         bullet = nullptr;
     }
     if (Weapon* weapon = WeaponOf(*s)) weapon->Hide();
