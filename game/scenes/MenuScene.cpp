@@ -28,6 +28,8 @@
 #include "game/ui/TutorialManager.h"
 #include "game/ui/TutorialPanel.h"
 #include "game/ui/UpgradeButton.h"
+#include "game/ui/EvolutionIcon.h"
+#include "game/ui/UIFill.h"
 
 namespace stackshot {
 namespace {
@@ -126,6 +128,30 @@ void BuildUpgradeButton(Transform& block, UpgradePart& part, float x, Color colo
     auto& veil = Panel("Disabled", go.transform(), {0.5f, 0.5f}, {0, 0}, {160, 290}, kGrey, false);
     upgrade.disableImages = {&greyPill, &veil};
     button.onClick.AddListener([&upgrade] { upgrade.OnClick(); });
+}
+
+// Above the upgrade buttons: the current age, the progress to the next one and
+// the next age; each icon has its greyed face underneath.
+void BuildEvolutionProgress(Transform& block, std::vector<GameObject*>& roots) {
+    auto& go = Root("EvolutionProgress", block, {0.5f, 1}, {0, 70}, {620, 100}, roots);
+    ui::AddImage(go, Color(0, 0, 0, 0.3f), false);
+    auto& icons = go.AddComponent<EvolutionIcon>();
+    auto icon = [&go](const char* name, float x, engine::Image*& face, engine::Image*& grey) {
+        auto& back = Panel(std::string(name) + "Grey", go.transform(), {x, 0.5f}, {0, 0}, {80, 80}, Color::White());
+        grey = back.GetComponent<engine::Image>();
+        auto& front = Panel(name, back.transform(), {0.5f, 0.5f}, {0, 0}, {64, 64}, kPurple);
+        face = front.GetComponent<engine::Image>();
+    };
+    icon("CurrentAge", 0.08f, icons.currentImage, icons.disableCurrentImage);
+    icon("NextAge", 0.92f, icons.nextImage, icons.disableNextImage);
+    auto& bar = Panel("AgeBar", go.transform(), {0.5f, 0.5f}, {0, 0}, {400, 30}, Color(0, 0, 0, 0.4f));
+    auto& fill = ui::Fill("Fill", bar.transform());
+    auto& image = ui::AddImage(fill, kPurple, false);
+    image.fillMethod = engine::FillMethod::Horizontal;
+    image.SetFillAmount(0);
+    auto& progress = fill.AddComponent<UIFill>();
+    progress.fillType = UIFill::FillTypes::Evolution;
+    progress.speed = 0.5f;
 }
 
 void BuildUpgradeButtons(Transform& block, std::vector<GameObject*>& roots) {
@@ -239,6 +265,7 @@ void BuildMenuUi(Transform& canvas, Transform& upgradePanel, Transform& inGamePa
     std::vector<GameObject*> roots;
     BuildCoinCounter(canvas, roots);
     BuildUpgradeButtons(upgradePanel, roots);
+    BuildEvolutionProgress(upgradePanel, roots);
     BuildSettings(canvas, roots);
     BuildTutorial(canvas, roots);
     BuildRunHud(inGamePanel, roots);

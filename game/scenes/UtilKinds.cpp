@@ -6,8 +6,11 @@
 
 #include "engine/assets/JsonReader.h"
 #include "engine/math/MathJson.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/GameManager.h"
+#include "game/framework/TriggerEventRaiser.h"
 #include "game/levels/LevelLayout.h"
 #include "game/util/ObjectRotator.h"
 
@@ -61,8 +64,43 @@ void BuildRotator(const PlacedObject& o, const RotatorSettings& s, Transform& ro
     go.SetActive(true);
 }
 
+struct LoseZoneSettings {
+    float width = 9.6f;   // across the track
+    float length = 4;     // along it, ahead of the position
+    float delay = 0;      // seconds between the touch and the loss
+};
+
+void ReadLoseZone(const JsonReader& r, LoseZoneSettings& s) {
+    r.Optional("width", s.width);
+    r.Optional("length", s.length);
+    r.Optional("delay", s.delay);
+    Above(r, "width", s.width, 0);
+    Above(r, "length", s.length, 0);
+    AtLeast(r, "delay", s.delay, 0);
+}
+
+// A stretch of spikes across the track: the runner touching it loses the run.
+// Nothing in the game's own rules loses a run, so levels place these.
+GameObject& BuildLoseZone(const PlacedObject& o, const LoseZoneSettings& s, Transform& root) {
+    auto& go = PlaceInactive(o, root);
+    auto& box = StandingBox(go, {s.width, 1.5f, s.length}, true);
+    box.SetCenter({0, 0.75f, s.length / 2});
+    Mesh(go, engine::MeshKind::Plane, {s.width, 1, s.length}, {0, 0.03f, s.length / 2}, Color::FromRgb(0x2d3436),
+         "stripes");
+    auto& raiser = go.AddComponent<framework::TriggerEnter>();
+    raiser.tag = "Player";
+    raiser.startDuration = s.delay;
+    raiser.AddListener([](engine::Collider&) {
+        if (auto* game = GameManager::Instance()) game->LoseGame();
+    });
+    return go;
+}
+
 }  // namespace
 
-void RegisterUtilTrackKinds() { RegisterLayoutKind<RotatorSettings>("Rotator", BuildRotator, ReadRotator); }
+void RegisterUtilTrackKinds() {
+    RegisterLayoutKind<RotatorSettings>("Rotator", BuildRotator, ReadRotator);
+    RegisterBuiltKind<LoseZoneSettings>("LoseZone", BuildLoseZone, ReadLoseZone);
+}
 
 }  // namespace stackshot

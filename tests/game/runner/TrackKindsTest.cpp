@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/levels/LevelLayout.h"
 #include "game/progression/Currency.h"
@@ -104,6 +106,22 @@ TEST_F(TrackKindsTest, SpeedBandShowsWhetherTheZoneIsFasterAndScrollsOncePerFram
         zone.SetActive(false);
         EXPECT_EQ(material->mainTextureOffset, (engine::Vector2{0, 0}));
     }
+}
+
+TEST_F(TrackKindsTest, ALoseZoneLosesTheRunOnlyForTheRunnerAndAfterItsDelay) {
+    Place(R"({"kind": "LoseZone", "position": [0, 0, 6], "length": 3, "delay": 0.5})");
+    // Something else passing through does nothing.
+    auto& crate = engine::GameObject::Create("Crate", track);
+    crate.AddComponent<engine::Rigidbody>().isKinematic = true;
+    crate.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
+    crate.transform().SetPosition({0, 0.5f, 7});
+    Frames(3);
+    StartRun();
+    for (int frame = 0; frame < 120 && Position().z < 6; ++frame) Frames();
+    EXPECT_EQ(Raised(GameEventType::GameLost), 0);  // touched, but the delay runs
+    for (int frame = 0; frame < 40; ++frame) Frames();
+    EXPECT_EQ(Raised(GameEventType::GameLost), 1);
+    EXPECT_EQ(Raised(GameEventType::GameWon), 0);
 }
 
 }  // namespace

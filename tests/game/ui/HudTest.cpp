@@ -9,6 +9,7 @@
 #include "game/progression/PlayerStats.h"
 #include "game/stickmen/StickmanManager.h"
 #include "game/ui/CapacityValueText.h"
+#include "game/ui/EvolutionIcon.h"
 #include "game/ui/LevelTimer.h"
 #include "game/ui/UIFill.h"
 #include "game/ui/UIHudSpawner.h"
@@ -123,6 +124,30 @@ TEST_F(HudTest, TwoFloatingTextsInOneFrameShareAFreeTextAndTheLaterWins) {
     EXPECT_EQ(active, 1);
     Seconds(0.8f);
     for (auto* text : spawner.ScoreTexts()) EXPECT_FALSE(text->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace stackshot
+
+namespace stackshot {
+namespace {
+
+TEST_F(HudTest, EvolutionIconsShowTheCurrentAndNextAgeAndFollowPurchases) {
+    prefs.SetInt("Evolutionlevel", 19);  // age 2, one level short of age 3
+    BootMenus();
+    Frames(2);
+    auto& icons = Get<EvolutionIcon>();
+    auto sprites = [&icons] {
+        return std::string(icons.currentImage->sprite) + "," + icons.disableCurrentImage->sprite + "," +
+               icons.nextImage->sprite + "," + icons.disableNextImage->sprite;
+    };
+    EXPECT_EQ(sprites(), "age02,age02_grey,age03,age03_grey");
+    prefs.SetInt("Evolutionlevel", 20);
+    EventManager::Instance()->RaiseEvent(GameEventType::EvolutionUpgradePurchased);
+    EXPECT_EQ(sprites(), "age03,age03_grey,age04,age04_grey");
+    prefs.SetInt("Evolutionlevel", 500);  // past the last age: the next icons keep what they showed
+    EventManager::Instance()->RaiseEvent(GameEventType::EvolutionUpgradePurchased);
+    EXPECT_EQ(sprites(), "age12,age12_grey,age04,age04_grey");
 }
 
 }  // namespace
