@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "apps/stackshot/Options.h"
+#include "apps/stackshot/autoplay/Autopilot.h"
 #include "apps/stackshot/Report.h"
 #include "apps/stackshot/ScriptActions.h"
 #include "apps/stackshot/ScriptRunner.h"
@@ -20,6 +22,8 @@
 #include "game/progression/UpgradePart.h"
 #include "game/stickmen/ShotStats.h"
 #include "game/ui/PanelBase.h"
+#include "game/util/Random.h"
+#include "game/framework/FrameworkRandom.h"
 
 namespace stackshot::app {
 int RunHeadless(const Options& o) {
@@ -30,9 +34,16 @@ int RunHeadless(const Options& o) {
     auto now = [&rt] { return rt.clock().time; };
     auto frame = [&rt] { return rt.clock().frameCount; };
 
+    // A headless run repeats exactly for a given seed.
+    Random::Seed(o.seed);
+    framework::SeedRandom(o.seed);
+    std::optional<Autopilot> autopilot;
+    if (o.autoplay) autopilot.emplace(rt.Service<engine::Input>(), o.levels, o.seed);
+
     EventManager::raiseObserver = [&](GameEventType type) {
         report.Line(now(), frame(), {{"event", ToString(type)}});
         script.OnEvent(type, now());
+        if (autopilot) autopilot->OnEvent(type);
     };
     PanelBase::visibilityObserver = [&](PanelType type, bool shown) {
         report.Line(now(), frame(), {{"panel", ToString(type)}, {"shown", shown}});
@@ -47,19 +58,27 @@ int RunHeadless(const Options& o) {
     ScriptActions actions(rt.Service<engine::Input>());
     session.Start();
     const float dt = 1.0f / static_cast<float>(o.fps);
-    // Without a script or a time limit, a headless run plays ten seconds.
-    const double limit = o.seconds ? *o.seconds : (o.scriptPath.empty() ? 10.0 : 3600.0);
-    while (!actions.quit && now() + 1e-9 < limit) {
+    // Without a time limit a headless run plays ten seconds, a script an hour
+    // and the autoplay until its levels are played (five minutes a level at most).
+    const double limit = o.seconds ? *o.seconds
+                         : autopilot ? 300.0 * o.levels
+                         : (o.scriptPath.empty() ? 10.0 : 3600.0);
+    while (!actions.quit && now() + 1e-9 < limit && !(autopilot && autopilot->Done())) {
         script.Poll(now(), [&](const ScriptAction& a) { actions.Run(a); });
         if (actions.quit) break;
+        if (autopilot) autopilot->BeforeFrame(dt);
         rt.Step(dt);
     }
 
     auto summary = BuildSummary();
     summary["seconds"] = std::round(now() * 1000.0) / 1000.0;
     summary["frames"] = frame();
+    if (autopilot) summary["autoplay"] = ResultsJson(autopilot->Results());
     report.Summary(summary);
-    if (!report.toStdout()) std::fputs(FormatSummary(summary).c_str(), stdout);
+    if (!report.toStdout()) {
+        std::fputs(FormatSummary(summary).c_str(), stdout);
+        if (autopilot) std::fputs(("\n" + FormatResults(autopilot->Results())).c_str(), stdout);
+    }
 
     EventManager::raiseObserver = nullptr;
     PanelBase::visibilityObserver = nullptr;

@@ -12,6 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/framework/TriggerEventRaiser.h"
 #include "game/levels/LevelLayout.h"
+#include "game/util/Hazard.h"
 #include "game/util/ObjectRotator.h"
 
 namespace stackshot {
@@ -87,6 +88,7 @@ GameObject& BuildLoseZone(const PlacedObject& o, const LoseZoneSettings& s, Tran
     box.SetCenter({0, 0.75f, s.length / 2});
     Mesh(go, engine::MeshKind::Plane, {s.width, 1, s.length}, {0, 0.03f, s.length / 2}, Color::FromRgb(0x2d3436),
          "stripes");
+    go.AddComponent<Hazard>();
     auto& raiser = go.AddComponent<framework::TriggerEnter>();
     raiser.tag = "Player";
     raiser.startDuration = s.delay;

@@ -1,0 +1,61 @@
+#include "apps/stackshot/autoplay/TrackFeatures.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/levels/LevelLoader.h"
+#include "game/runner/ForceBackOnTouch.h"
+#include "game/stickmen/StickmanCard.h"
+#include "game/util/Hazard.h"
+
+namespace stackshot::app {
+namespace {
+// What each thing is worth to the player, on one scale: a coin is 1.
+constexpr float kLoseZone = -1000;    // ends the run
+constexpr float kObstacle = -120;     // knocks the runner back and costs time
+constexpr float kKnockBackPad = -60;
+constexpr float kCoin = 1.5f;
+constexpr float kAddCard = 8, kReplaceCard = 4;
+constexpr float kAimAtCard = 2;
+
+void Add(std::vector<Feature>& out, Feature::Kind kind, const engine::Bounds& b, float worth) {
+    const engine::Vector3 lo = b.min(), hi = b.max();
+    out.push_back({kind, lo.z, hi.z, lo.x, hi.x, worth});
+}
+
+void Classify(std::vector<Feature>& out, engine::Collider& collider) {
+    engine::GameObject& go = collider.gameObject();
+    const engine::Bounds b = collider.bounds();
+    using K = Feature::Kind;
+    if (go.GetComponent<Hazard>()) return Add(out, K::Touch, b, kLoseZone);
+    if (go.CompareTag("Obstacle")) return Add(out, K::Touch, b, kObstacle);
+    if (go.GetComponent<ForceBackOnTouch>()) return Add(out, K::Touch, b, kKnockBackPad);
+    if (go.CompareTag("Money")) return Add(out, K::Touch, b, kCoin);
+    if (auto* card = go.GetComponentInParent<StickmanCard>()) {
+        Add(out, K::Touch, b, card->cardType == StickmanCard::CardType::Add ? kAddCard : kReplaceCard);
+        return Add(out, K::Aim, b, kAimAtCard);
+    }
+}
+}  // namespace
+
+void ReadTrack(std::vector<Feature>& out, float fromZ, float toZ) {
+    out.clear();
+    static thread_local std::vector<engine::Collider*> colliders;
+    engine::SceneManager& scenes = engine::Runtime::Current().scenes();
+    for (int i = 0; i < scenes.sceneCount(); ++i) {
+        engine::Scene& scene = scenes.GetSceneAt(i);
+        if (scene.name() == LevelLoader::MainSceneName) continue;  // the runner, its tower and the interface
+        colliders.clear();
+        scene.FindObjectsOfType(colliders);
+        for (engine::Collider* c : colliders) {
+            if (!c->IsActiveAndEnabled()) continue;
+            const engine::Bounds b = c->bounds();
+            if (b.max().z < fromZ || b.min().z > toZ) continue;
+            Classify(out, *c);
+        }
+    }
+}
+
+}  // namespace stackshot::app
