@@ -25,6 +25,7 @@ play: build
 test: test-plain test-sanitized
 
 test-plain: build
+	@$(BUILD)/stackshot validate --content content
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitized: setup

@@ -4,7 +4,10 @@
 
 #include "apps/stackshot/Options.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/Prefs.h"
 #include "game/boot/Boot.h"
+#include "game/boot/ContentChecks.h"
 
 namespace stackshot::app {
 
@@ -12,6 +15,17 @@ int RunValidate(const Options& o) {
     engine::AssetDatabase db;
     RegisterAssetTypes(db);
     auto problems = db.Validate(o.contentDir);
+    if (problems.empty()) {
+        // Every file loads on its own: now the rules between files. The level
+        // progression reads its stored place on load, from a store of its own here.
+        engine::MemoryPrefsStore prefs;
+        engine::Prefs::Install(&prefs);
+        engine::AssetDatabase loaded;
+        RegisterAssetTypes(loaded);
+        loaded.LoadDirectory(o.contentDir);
+        problems = CheckContent(loaded);
+        engine::Prefs::Install(nullptr);
+    }
     for (auto& p : problems) std::printf("%s\n", p.c_str());
     if (problems.empty()) std::printf("content %s: no problems\n", o.contentDir.c_str());
     return problems.empty() ? 0 : 1;

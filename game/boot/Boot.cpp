@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Layers.h"
 #include "game/boot/BuildList.h"
+#include "game/boot/ContentChecks.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/Managers.h"
@@ -67,6 +68,13 @@ static void RegisterLayers() {
 
 void LoadContent(engine::AssetDatabase& db, const std::string& dir) {
     db.LoadDirectory(dir);
+    // A level that loads but cannot be reached or played is refused as well.
+    const auto problems = CheckContent(db);
+    if (!problems.empty())
+        throw engine::AssetError(problems.front() +
+                                 (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) +
+                                                            " more: stackshot validate lists them)"
+                                                      : ""));
 }
 
 void InstallScenes(engine::Runtime& rt, engine::AssetDatabase& db) {

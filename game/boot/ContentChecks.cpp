@@ -1,0 +1,85 @@
+#include "game/boot/ContentChecks.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/assets/AssetDatabase.h"
+#include "game/boot/BuildList.h"
+#include "game/core/GameConfig.h"
+#include "game/levels/LevelLayout.h"
+#include "game/levels/LevelLoader.h"
+#include "game/levels/LevelSystem.h"
+
+namespace stackshot {
+namespace {
+
+class Problems {
+public:
+    void Add(const engine::Asset& in, const std::string& field, const std::string& what) {
+        lines.push_back(in.file + ": field \"" + field + "\": " + what);
+    }
+    void Add(const std::string& what) { lines.push_back(what); }
+    std::vector<std::string> lines;
+};
+
+void CheckConfig(const GameConfig& c, Problems& p) {
+    if (!std::is_sorted(c.CapasityThresholds.begin(), c.CapasityThresholds.end()))
+        p.Add(c, "CapasityThresholds", "expected rising values");
+    if (c.MaxStickmanCount < 2) p.Add(c, "MaxStickmanCount", "expected 2 or more (the tower's fullness divides by it - 1)");
+    if (c.StickmanDatas.empty()) p.Add(c, "StickmanDatas", "expected at least one age");
+    for (size_t i = 1; i < c.StickmanDatas.size(); ++i)
+        if (c.StickmanDatas[i] && c.StickmanDatas[i - 1] && c.StickmanDatas[i]->Age <= c.StickmanDatas[i - 1]->Age)
+            p.Add(c, "StickmanDatas[" + std::to_string(i) + "]", "expected ages in rising order");
+    if (c.RewardsOnHit.empty()) p.Add(c, "RewardsOnHit", "expected at least one entry (capacity per point of damage)");
+    if (c.WeaponEvolutionThresholds.empty())
+        p.Add(c, "WeaponEvolutionThresholds", "expected at least one threshold");
+    for (size_t i = 0; i < c.WeaponEvolutionThresholds.size(); ++i)
+        if (c.WeaponEvolutionThresholds[i] <= 0)
+            p.Add(c, "WeaponEvolutionThresholds[" + std::to_string(i) + "]", "expected a value above 0");
+    if (c.GreenGateMats.size() != c.RedGateMats.size())
+        p.Add(c, "RedGateMats", "expected as many materials as GreenGateMats (" + std::to_string(c.GreenGateMats.size()) + ")");
+}
+
+// Scene "Level{n}" is loaded for the n-th level of the chapters, counted from 1.
+void CheckLevels(const engine::AssetDatabase& db, Problems& p) {
+    const auto lists = db.LoadAll<BuildList>();
+    const auto systems = db.LoadAll<LevelSystem>();
+    if (lists.size() != 1) return p.Add("content: expected one BuildList, found " + std::to_string(lists.size()));
+    const BuildList& build = *lists.front();
+    if (build.scenes.empty() || build.scenes.front() != LevelLoader::MainSceneName)
+        p.Add(build, "scenes[0]", std::string("expected the main scene \"") + LevelLoader::MainSceneName + "\" first");
+    std::set<std::string> layouts;
+    for (const LevelLayout* layout : db.LoadAll<LevelLayout>()) {
+        layouts.insert(layout->scene);
+        if (std::find(build.scenes.begin(), build.scenes.end(), layout->scene) == build.scenes.end())
+            p.Add(*layout, "scene", "\"" + layout->scene + "\" is not in the build list");
+    }
+    int reached = 0;
+    for (const LevelSystem* system : systems) reached = std::max(reached, system->TotalLevelCount());
+    for (const LevelSystem* system : systems)
+        if (system->TotalLevelCount() == 0) p.Add(*system, "levels", "expected at least one chapter with a level");
+    for (int n = 1; n <= reached; ++n) {
+        const std::string scene = "Level" + std::to_string(n);
+        const auto at = std::find(build.scenes.begin(), build.scenes.end(), scene);
+        if (at == build.scenes.end())
+            p.Add(build, "scenes", "level " + std::to_string(n) + " of the chapters needs \"" + scene + "\"");
+        else if (at - build.scenes.begin() != n)
+            p.Add(build, "scenes[" + std::to_string(at - build.scenes.begin()) + "]",
+                  "\"" + scene + "\" must be at build index " + std::to_string(n));
+        if (!layouts.count(scene)) p.Add("content: no LevelLayout lays out \"" + scene + "\"");
+    }
+    for (size_t i = static_cast<size_t>(reached) + 1; i < build.scenes.size(); ++i)
+        p.Add(build, "scenes[" + std::to_string(i) + "]",
+              "\"" + build.scenes[i] + "\" is unreachable: the chapters hold " + std::to_string(reached) + " levels");
+}
+
+}  // namespace
+
+std::vector<std::string> CheckContent(const engine::AssetDatabase& db) {
+    Problems p;
+    for (const GameConfig* config : db.LoadAll<GameConfig>()) CheckConfig(*config, p);
+    CheckLevels(db, p);
+    return p.lines;
+}
+
+}  // namespace stackshot

@@ -1,0 +1,70 @@
+// The content validator and the game's start-up refuse the same broken content,
+// each problem on one line naming the file and the field.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "tests/support/Process.h"
+
+namespace stackshot {
+namespace {
+using testing::MakeTempDir;
+using testing::ReadFile;
+using testing::RunProcess;
+using testing::WriteFile;
+
+void Replace(const std::string& path, const std::string& from, const std::string& to) {
+    std::string text = ReadFile(path);
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in " << path;
+    text.replace(at, from.size(), to);
+    WriteFile(path, text);
+}
+
+TEST(Validate, TheShippedContentHasNoProblems) {
+    auto r = RunProcess(STACKSHOT_BINARY, {"validate", "--content", STACKSHOT_CONTENT_DIR});
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("no problems"), std::string::npos) << r.out;
+}
+
+TEST(Validate, BrokenContentIsRefusedByTheValidatorAndTheGameNamingFileAndField) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& content)> breakIt;
+        const char* file;
+        const char* field;
+    } cases[] = {
+        {"a broken JSON file", [](const std::string& c) { WriteFile(c + "/scenes/Level2.json", "{\"type\": \"LevelLayout\", "); },
+         "Level2.json", ""},
+        {"an unknown object kind",
+         [](const std::string& c) { Replace(c + "/scenes/Level1.json", "\"kind\": \"Obstacle\"", "\"kind\": \"Obstacel\""); },
+         "Level1.json", "kind"},
+        {"a level no chapter reaches",
+         [](const std::string& c) {
+             Replace(c + "/BuildList.json", "\"Level3\"", "\"Level3\", \"Level99\"");
+         },
+         "BuildList.json", "scenes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = MakeTempDir("validate"), content = dir + "/content";
+        std::filesystem::copy(STACKSHOT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+        c.breakIt(content);
+
+        auto check = RunProcess(STACKSHOT_BINARY, {"validate", "--content", content});
+        EXPECT_EQ(check.exitCode, 1) << check.out;
+        EXPECT_NE(check.out.find(c.file), std::string::npos) << check.out;
+        EXPECT_NE(check.out.find(c.field), std::string::npos) << check.out;
+
+        auto game = RunProcess(STACKSHOT_BINARY,
+                               {"--headless", "--prefs", dir + "/prefs.db", "--content", content, "--seconds", "1"});
+        EXPECT_EQ(game.exitCode, 1) << game.err;
+        EXPECT_NE(game.err.find(c.file), std::string::npos) << game.err;
+        EXPECT_EQ(std::count(game.err.begin(), game.err.end(), '\n'), 1) << game.err;
+        std::filesystem::remove_all(dir);
+    }
+}
+
+}  // namespace
+}  // namespace stackshot
