@@ -22,8 +22,6 @@
 #include "game/progression/UpgradePart.h"
 #include "game/stickmen/ShotStats.h"
 #include "game/ui/PanelBase.h"
-#include "game/util/Random.h"
-#include "game/framework/FrameworkRandom.h"
 
 namespace stackshot::app {
 int RunHeadless(const Options& o) {
@@ -35,8 +33,7 @@ int RunHeadless(const Options& o) {
     auto frame = [&rt] { return rt.clock().frameCount; };
 
     // A headless run repeats exactly for a given seed.
-    Random::Seed(o.seed);
-    framework::SeedRandom(o.seed);
+    SeedGame(o.seed);
     std::optional<Autopilot> autopilot;
     if (o.autoplay) autopilot.emplace(rt.Service<engine::Input>(), o.levels, o.seed);
 

@@ -6,11 +6,18 @@
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
 #include "game/boot/Boot.h"
+#include "game/framework/FrameworkRandom.h"
 #include "game/levels/LevelLoader.h"
 #include "game/services/KestunReporter.h"
 #include "game/services/LogController.h"
+#include "game/util/Random.h"
 
 namespace stackshot::app {
+
+void SeedGame(unsigned seed) {
+    Random::Seed(seed);
+    framework::SeedRandom(seed);
+}
 
 Session::Session(const Options& o) {
     engine::Screen::SetSize(o.width, o.height);

@@ -11,6 +11,9 @@ namespace stackshot::app {
 
 struct Options;
 
+// The game's chance starts from `seed`, so a run on the deterministic clock repeats.
+void SeedGame(unsigned seed);
+
 class Session {
 public:
     // Throws engine::AssetError / engine::PrefsError with a one-line reason.

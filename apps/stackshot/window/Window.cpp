@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "apps/stackshot/Headless.h"
 #include "apps/stackshot/Options.h"
 #include "apps/stackshot/ScriptActions.h"
+#include "apps/stackshot/autoplay/Autopilot.h"
 #include "apps/stackshot/ScriptRunner.h"
 #include "apps/stackshot/Session.h"
 #include "engine/input/Input.h"
@@ -75,15 +77,24 @@ int RunScreenshot(const Options& o) {
     FrameRenderer frames(rt, renderer);
     // A script plays into the picture as it would headless: the finger's input, on
     // the same deterministic clock.
+    // The autoplay too.
     ScriptRunner script(LoadScript(o.scriptPath));
     ScriptActions actions(rt.Service<engine::Input>());
-    EventManager::raiseObserver = [&](GameEventType type) { script.OnEvent(type, rt.clock().time); };
+    std::optional<Autopilot> autopilot;
+    if (o.autoplay) autopilot.emplace(rt.Service<engine::Input>(), o.levels, o.seed);
+    SeedGame(o.seed);
+    EventManager::raiseObserver = [&](GameEventType type) {
+        script.OnEvent(type, rt.clock().time);
+        if (autopilot) autopilot->OnEvent(type);
+    };
     session.Start();
     const int count = std::max(1, static_cast<int>(std::lround(o.seconds.value_or(0) * kDefaultFrameRate)));
+    const float dt = 1.0f / kDefaultFrameRate;
     int frame = 0;
     for (; frame < count && !actions.quit; ++frame) {
         script.Poll(rt.clock().time, [&](const ScriptAction& a) { actions.Run(a); });
-        rt.Step(1.0f / kDefaultFrameRate);
+        if (autopilot) autopilot->BeforeFrame(dt);
+        rt.Step(dt);
     }
     EventManager::raiseObserver = nullptr;
     if (!actions.error.empty()) {
@@ -107,6 +118,12 @@ int RunInteractive(const Options& o, Window& window) {
     rt.Service<engine::AudioDevice>().SetBackend(engine::platform::CreateOpenAlAudioBackend(clips));
     engine::gl::Renderer renderer;
     FrameRenderer frames(rt, renderer);
+    // --autoplay in the window: watch the autoplay play.
+    std::optional<Autopilot> autopilot;
+    if (o.autoplay) {
+        autopilot.emplace(rt.Service<engine::Input>(), o.levels, o.seed);
+        EventManager::raiseObserver = [&](GameEventType type) { autopilot->OnEvent(type); };
+    }
     session.Start();
 
     double last = window.Time();
@@ -115,7 +132,9 @@ int RunInteractive(const Options& o, Window& window) {
     while (!window.ShouldClose() && rt.clock().unscaledTime < limit) {
         window.PollEvents();
         const double now = window.Time();
-        rt.Step(FrameDelta(last, now));
+        const float dt = FrameDelta(last, now);
+        if (autopilot) autopilot->BeforeFrame(dt);
+        rt.Step(dt);
         last = now;
         window.SwapBuffers();
         // Without vertical sync (or with a faster display) hold to the frame rate.
@@ -124,6 +143,7 @@ int RunInteractive(const Options& o, Window& window) {
         if (spare > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
     }
     window.SetInput(nullptr);
+    EventManager::raiseObserver = nullptr;
     return 0;
 }
 
