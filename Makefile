@@ -37,12 +37,18 @@ test-sanitized: setup
 screenshots: build
 	@scripts/screenshots.sh
 
-# Every benchmark in bench/, built in release mode, with its figures.
+# Every benchmark in bench/, built in release mode, with its figures, then the
+# frame time of a level of the real game under the renderer.
+FRAMEBENCH_ARGS ?= --level 10
 bench: setup
 	@cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTACKSHOT_BENCH=ON >/dev/null
 	@cmake --build $(RELEASE_BUILD) -j $(JOBS) --target reference_frame $$(cd bench && ls *_bench.cpp | sed 's/\.cpp$$//')
 	@echo "machine: $$(nproc) cores, $$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
 	@for b in $(RELEASE_BUILD)/bench/*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b" || exit 1; done
+	@cmake --build $(RELEASE_BUILD) -j $(JOBS) --target stackshot_framebench
+	@echo "== stackshot_framebench (a level of the real game, drawn at 720x1280)"
+	@if [ -n "$${DISPLAY:-}" ]; then $(RELEASE_BUILD)/stackshot_framebench $(FRAMEBENCH_ARGS); \
+	 else xvfb-run -a -s "-screen 0 720x1280x24" $(RELEASE_BUILD)/stackshot_framebench $(FRAMEBENCH_ARGS); fi
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD)
