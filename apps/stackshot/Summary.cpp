@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameStatus.h"
+#include "game/core/RunStats.h"
 #include "game/levels/LevelManager.h"
 #include "game/progression/Currency.h"
 #include "game/progression/PlayerStats.h"
@@ -17,6 +18,7 @@
 #include "game/stickmen/ShotStats.h"
 #include "game/stickmen/Stickman.h"
 #include "game/stickmen/StickmanManager.h"
+#include "game/track/GateType.h"
 #include "game/ui/InGamePanel.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiSummary.h"
@@ -26,6 +28,27 @@ namespace stackshot::app {
 namespace {
 // Four decimals are plenty for a person and keep float noise out of the report.
 double R(float v) { return std::round(static_cast<double>(v) * 10000.0) / 10000.0; }
+
+// What the track gave the player in this process.
+nlohmann::ordered_json TrackSummary() {
+    const RunStats& run = RunStats::Get();
+    nlohmann::ordered_json gates = nlohmann::ordered_json::object();
+    for (const GateTypeEntry& entry : kGateTypes) {
+        const int t = static_cast<int>(entry.type);
+        if (run.gatesPassed[t] > 0)
+            gates[std::string(entry.shown)] = {{"passed", run.gatesPassed[t]}, {"value", R(run.gateValues[t])}};
+    }
+    nlohmann::ordered_json payouts = nlohmann::ordered_json::array();
+    for (const auto& [area, stickmen] : run.payouts) payouts.push_back({{"area", area}, {"stickmen", stickmen}});
+    nlohmann::ordered_json t;
+    t["gates"] = gates;
+    t["capacityFromAmphorae"] = R(run.amphoraCapacity);
+    t["minigamePayouts"] = payouts;
+    t["hexagonsDestroyed"] = run.hexagonsDestroyed;
+    t["finishMoney"] = R(run.finishMoney);
+    t["highScore"] = R(engine::Prefs::GetFloat("HIGHSCORE", 0));
+    return t;
+}
 }  // namespace
 
 nlohmann::ordered_json BuildSummary() {
@@ -76,6 +99,7 @@ nlohmann::ordered_json BuildSummary() {
     nlohmann::ordered_json hits;
     for (auto& [kind, count] : ShotStats::Hits()) hits[kind] = count;
     s["shots"] = {{"fired", ShotStats::FiredCount()}, {"hits", hits}};
+    s["track"] = TrackSummary();
     s["ui"] = UiSummary();
     nlohmann::ordered_json prefs;
     for (auto& e : engine::Prefs::Store().Entries())
@@ -110,6 +134,18 @@ std::string FormatSummary(const nlohmann::ordered_json& s) {
         out << "  tower           " << s["tower"]["count"] << " stickmen, ages";
         for (auto& st : s["tower"]["stickmen"]) out << " " << st["age"];
         out << "\n";
+    }
+    if (s.contains("track")) {
+        auto& t = s["track"];
+        out << "  gates passed    ";
+        if (t["gates"].empty()) out << "none";
+        for (auto& [name, g] : t["gates"].items()) out << name << " x" << g["passed"] << " (" << g["value"].dump() << ") ";
+        out << "\n  amphorae        +" << t["capacityFromAmphorae"].dump() << " capacity\n";
+        out << "  minigames       ";
+        if (t["minigamePayouts"].empty()) out << "none";
+        for (auto& p : t["minigamePayouts"]) out << p["area"].get<std::string>() << " paid " << p["stickmen"] << " ";
+        out << "\n  finish field    " << t["hexagonsDestroyed"] << " hexagons destroyed, $" << t["finishMoney"].dump()
+            << " picked up, high score z " << t["highScore"].dump() << "\n";
     }
     out << "  shots           " << s["shots"]["fired"] << " fired";
     for (auto& [kind, count] : s["shots"]["hits"].items()) out << ", " << count << " on " << kind;

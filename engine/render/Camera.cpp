@@ -1,9 +1,11 @@
 #include "engine/render/Camera.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/input/Screen.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -36,6 +38,20 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(world);
     const Vector3 ndc = projectionMatrix(size.x / size.y).MultiplyPoint(view);
     return {(ndc.x + 1) * 0.5f * size.x, (ndc.y + 1) * 0.5f * size.y, -view.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    const Vector2 size = Screen::size();
+    const float aspect = size.x / size.y;
+    const float depth = screen.z;
+    // Half the view's height at that depth: fixed when orthographic, growing with it otherwise.
+    const float halfHeight =
+        orthographic ? orthographicSize : depth * std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+    const float ndcX = screen.x / size.x * 2 - 1;
+    const float ndcY = screen.y / size.y * 2 - 1;
+    const Vector3 local{ndcX * halfHeight * aspect, ndcY * halfHeight, depth};
+    const Transform& t = transform();
+    return t.position() + t.rotation() * local;
 }
 
 }  // namespace engine

@@ -27,6 +27,9 @@ public:
     // Pixels from the screen's bottom-left (Screen's size); z is the distance in
     // front of the camera (negative: behind it).
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The inverse: the world point `screen.z` in front of the camera under the
+    // pixel (screen.x, screen.y), counted from the bottom-left.
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
 };
 
 }  // namespace engine

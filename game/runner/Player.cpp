@@ -12,6 +12,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
+#include "game/core/RunStats.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/HapticManager.h"
 #include "game/feedback/VFXManager.h"
@@ -51,6 +52,7 @@ void Player::Start() {
     auto* bus = EventManager::Instance();
     bus->SubscribeEvent(GameEventType::GameStart, [this] { slideMovement->Run(); });
     bus->SubscribeEvent(GameEventType::ReachedFinish, [this] {
+        pastFinishLine = true;
         if (const GameConfig* config = GameConfig::Instance()) slideMovement->forwardSpeed = config->FinishSpeed;
     });
     bus->SubscribeEvent(GameEventType::GameEnd, [this] { slideMovement->Run(false, false); });
@@ -120,7 +122,9 @@ void Player::CollectMoney(engine::GameObject& money) {
     }
     const float amount = static_cast<float>(config->FinishMoneyValue) + stats->Income();
     label->SetMoneyText(amount);
-    currency->AddCurrency(static_cast<float>(static_cast<int>(amount)));  // whole money only, toward zero
+    const float paid = static_cast<float>(static_cast<int>(amount));  // whole money only, toward zero
+    currency->AddCurrency(paid);
+    if (pastFinishLine) RunStats::FinishMoney(paid);
     money.SetActive(false);
     if (auto* vfx = Present(VFXManager::Instance(), "VFXManager")) vfx->Play(FXTypes::Money, at);
     if (auto* haptics = Present(HapticManager::Instance(), "HapticManager")) haptics->HapticFeedback(HapticType::Light);

@@ -49,6 +49,7 @@ private:
     void CollectAll(engine::GameObject& other);
 
     bool isObstacleHit = false;
+    bool pastFinishLine = false;
     std::vector<ICollectable*> collectables;  // reused by every contact
 };
 

@@ -1,6 +1,7 @@
 #include "game/scenes/FeedbackScene.h"
 
 #include "game/scenes/BulletTemplates.h"
+#include "game/scenes/GateKinds.h"
 #include "game/scenes/StickmanTemplates.h"
 
 #include <utility>
@@ -89,7 +90,6 @@ const EffectPool kEffects[] = {
     {{"MoneyFX", Color::FromRgb(0x2ecc71), 14, 4, 0.5f, 0.3f, -0.3f}, 6},
     {{"GateEnterFX", Color::FromRgb(0x3aa0ff), 24, 6, 0.6f, 0.35f, 0}, 3},
     {{"GateHitFX", Color::FromRgb(0xbfe3ff), 8, 3, 0.3f, 0.2f, 0}, 8},
-    {{"PlankFX", Color::FromRgb(0x9c6b3c), 14, 5, 0.7f, 0.35f, 1.5f}, 6},
     {{"BrickFX", Color::FromRgb(0xb5523b), 14, 5, 0.7f, 0.35f, 1.5f}, 6},
 };
 
@@ -195,8 +195,10 @@ void BuildPools(Transform& managers) {
     add("Bullet", 40, BulletTemplate());
     add("Stickman", 16, StickmanTemplate());
     add("Domino", 20, Templates::Domino());
-    add("WeaponEvolveObjectPiece", 12, Templates::WeaponEvolveObjectPiece());
+    // A full tower sends about 36 pieces a volley.
+    add("WeaponEvolveObjectPiece", 48, Templates::WeaponEvolveObjectPiece());
     add("PlusMoneyFX", 8, Templates::PlusMoneyFX());
+    add("PlankFX", 6, PlankFXTemplate());
     for (const EffectPool& effect : kEffects) add(effect.look.name, effect.size, Templates::PooledBurst(effect.look));
 }
 

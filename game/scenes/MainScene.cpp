@@ -13,10 +13,13 @@
 #include "game/core/GameSettings.h"
 #include "game/core/GameStatus.h"
 #include "game/levels/LevelManager.h"
+#include "game/progression/ProgressionTypes.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/UiBuilders.h"
 #include "game/scenes/BulletTemplates.h"
 #include "game/scenes/FeedbackScene.h"
+#include "game/scenes/FinishKinds.h"
+#include "game/scenes/GateKinds.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/ProgressionScene.h"
 #include "game/scenes/RunnerScene.h"
@@ -154,11 +157,17 @@ void BuildMainScene(engine::AssetDatabase& db) {
     BuildFeedback(managers.transform());
     BuildShooting(managers.transform(), runner.transform());
     BuildProgression(managers.transform(), &runner.transform());
+    // The weapon models ride beside the tower's base.
+    BuildPlayerEvolutionHandler(runner.transform(), FindUpgradeBySaveKey(db, "Evolution"))
+        .transform()
+        .SetLocalPosition({-1.4f, 0.2f, 1.0f});
     BuildServices(managers.transform(), canvas.transform());
 }
 
 void RegisterLayoutKinds() {
     RegisterRunnerTrackKinds();
+    RegisterGateTrackKinds();
+    RegisterFinishTrackKinds();
     RegisterShootingTrackKinds();
     RegisterStickmanTrackKinds();
     RegisterUtilTrackKinds();

@@ -21,6 +21,11 @@ public:
 
     void OnEnable() override;
     void RestartLevel();
+    // The evolution bar: the handler's progress towards its current threshold.
+    void SetEvolveBar();
+
+private:
+    bool subscribed = false;
 };
 
 }  // namespace stackshot

@@ -12,6 +12,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/track/PlankFX.h"
 #include "game/core/EventManager.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/FeedbackTypes.h"
@@ -79,7 +80,7 @@ TEST_F(FeedbackSceneTest, EveryPoolTheGameAsksForHandsOutItsKindOfItem) {
     // Every effect plays once and goes back to its pool by itself.
     const char* effects[] = {"HitFX",   "EnemyDieFX",  "ObstacleFX",  "DamageFX",  "FinishObjectBlowUpFX",
                              "FinishObjectFX", "BulletHitFX", "MoneyFX", "GateEnterFX", "GateHitFX",
-                             "PlankFX", "BrickFX"};
+                             "BrickFX"};
     std::vector<GameObject*> played;
     for (const char* name : effects) {
         GameObject* item = pools->GetFromPool(name, {1, 0, 0});
@@ -87,10 +88,15 @@ TEST_F(FeedbackSceneTest, EveryPoolTheGameAsksForHandsOutItsKindOfItem) {
         ASSERT_NE(item->GetComponent<engine::ParticleSystem>(), nullptr) << name;
         played.push_back(item);
     }
+    // The plank burst is splinters, not particles.
+    GameObject* splinters = pools->GetFromPool("PlankFX", {1, 0, 0});
+    ASSERT_NE(splinters, nullptr);
+    EXPECT_NE(splinters->GetComponent<PlankFX>(), nullptr);
     rt->Step(1.0f / 60.0f);
     for (GameObject* item : played) EXPECT_GT(item->GetComponent<engine::ParticleSystem>()->particleCount(), 0) << item->name();
+    played.push_back(splinters);
     label->SetMoneyText(5);
-    Seconds(2);
+    Seconds(2.2f);
     for (GameObject* item : played) EXPECT_FALSE(item->activeSelf()) << item->name();
     EXPECT_FALSE(label->gameObject().activeSelf());
     EXPECT_TRUE(log->Lines().empty());
