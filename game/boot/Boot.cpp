@@ -14,6 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Managers.h"
 #include "game/levels/LevelLayout.h"
+#include "game/scenes/MinigameKinds.h"
 #include "game/feedback/FeedbackTypes.h"
 #include "game/levels/LevelLoader.h"
 #include "game/ui/TutorialManager.h"
@@ -85,6 +86,7 @@ void InstallScenes(engine::Runtime& rt, engine::AssetDatabase& db) {
     auto& physics = engine::PhysicsWorld::Of(rt);
     physics.IgnoreLayerCollision(11, 11, true);
     physics.IgnoreLayerCollision(11, 8, true);
+    ConfigureAmphoraPieceLayer(physics);
     rt.scenes().RegisterBuilder(LevelLoader::MainSceneName, [&db](engine::Scene&) { BuildMainScene(db); });
     rt.scenes().SetFallbackBuilder([&db](engine::Scene& scene) {
         for (auto* layout : db.LoadAll<LevelLayout>())

@@ -16,6 +16,8 @@
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/HapticManager.h"
 #include "game/feedback/VFXManager.h"
+#include "game/finish/MiniGameArea.h"
+#include "game/finish/MinigameManager.h"
 #include "game/finish/MoneyParticle.h"
 #include "game/progression/Currency.h"
 #include "game/progression/PlayerStats.h"
@@ -77,7 +79,8 @@ void Player::OnTriggerEnter(engine::Collider& other) {
     }
     if (go.CompareTag("Minigame")) {
         EventManager::Instance()->RaiseEvent(GameEventType::MinigameEnter);
-        // The minigame manager's current area will pay out its reward here once it exists.
+        if (auto* minigames = MinigameManager::Instance())
+            if (MiniGameArea* area = minigames->CurrentMiniGame()) area->GetReward();
     }
     if (go.CompareTag("Money")) CollectMoney(go);
     // "SpeedObstacle": the band only shows the zone; the zone's own volume changes the speed.

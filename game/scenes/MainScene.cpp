@@ -21,6 +21,7 @@
 #include "game/scenes/FinishKinds.h"
 #include "game/scenes/GateKinds.h"
 #include "game/scenes/MenuScene.h"
+#include "game/scenes/MinigameKinds.h"
 #include "game/scenes/ProgressionScene.h"
 #include "game/scenes/RunnerScene.h"
 #include "game/scenes/TrackKinds.h"
@@ -168,6 +169,7 @@ void RegisterLayoutKinds() {
     RegisterRunnerTrackKinds();
     RegisterGateTrackKinds();
     RegisterFinishTrackKinds();
+    RegisterMinigameTrackKinds();
     RegisterShootingTrackKinds();
     RegisterStickmanTrackKinds();
     RegisterUtilTrackKinds();

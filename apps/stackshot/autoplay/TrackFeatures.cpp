@@ -8,6 +8,10 @@
 #include "game/levels/LevelLoader.h"
 #include "game/runner/ForceBackOnTouch.h"
 #include "game/stickmen/StickmanCard.h"
+#include "game/track/AmphoraParent.h"
+#include "game/track/Gate.h"
+#include "game/track/HighGate.h"
+#include "game/track/WeaponEvolveObject.h"
 #include "game/util/Hazard.h"
 
 namespace stackshot::app {
@@ -19,6 +23,21 @@ constexpr float kKnockBackPad = -60;
 constexpr float kCoin = 1.5f;
 constexpr float kAddCard = 8, kReplaceCard = 4;
 constexpr float kAimAtCard = 2;
+constexpr float kAimAtGate = 1;        // shots open its barrier and raise its value
+constexpr float kAimAtEvolution = 3;   // pieces fill the evolution bar
+constexpr float kAimAtAmphora = 4;     // hits raise the capacity
+
+// A gate's value on the coin scale, by the stat it raises.
+float GateWorth(GateType type, float value) {
+    switch (type) {
+        case GateType::FireRate: return value * 1.0f;
+        case GateType::FireRange: return value * 0.5f;
+        case GateType::Damage: return value * 4.0f;
+        case GateType::Evolution: return value * 6.0f;
+        case GateType::Money: return value * 0.05f;
+    }
+    return 0;
+}
 
 void Add(std::vector<Feature>& out, Feature::Kind kind, const engine::Bounds& b, float worth) {
     const engine::Vector3 lo = b.min(), hi = b.max();
@@ -33,6 +52,14 @@ void Classify(std::vector<Feature>& out, engine::Collider& collider) {
     if (go.CompareTag("Obstacle")) return Add(out, K::Touch, b, kObstacle);
     if (go.GetComponent<ForceBackOnTouch>()) return Add(out, K::Touch, b, kKnockBackPad);
     if (go.CompareTag("Money")) return Add(out, K::Touch, b, kCoin);
+    if (auto* gate = go.GetComponent<Gate>(); gate && &collider == gate->gateCollider) {
+        // Standing planks make the pass worth nothing, but shots break them.
+        if (gate->CurrentPlankHealth() == 0) Add(out, K::Touch, b, GateWorth(gate->gateType, gate->currentValue));
+        return Add(out, K::Aim, b, kAimAtGate);
+    }
+    if (auto* gate = go.GetComponent<HighGate>()) return Add(out, K::Touch, b, GateWorth(gate->gateType, gate->value));
+    if (go.GetComponent<WeaponEvolveObject>()) return Add(out, K::Aim, b, kAimAtEvolution);
+    if (go.GetComponentInParent<AmphoraParent>()) return Add(out, K::Aim, b, kAimAtAmphora);
     if (auto* card = go.GetComponentInParent<StickmanCard>()) {
         Add(out, K::Touch, b, card->cardType == StickmanCard::CardType::Add ? kAddCard : kReplaceCard);
         return Add(out, K::Aim, b, kAimAtCard);

@@ -1,0 +1,34 @@
+#include "game/finish/BandAnimation.h"
+
+#include "engine/render/Material.h"
+#include "engine/seq/Sequences.h"
+#include "game/core/GameConfig.h"
+
+namespace stackshot {
+
+void BandAnimation::Start() { engine::seq::StartSequence(*this, Scroll()); }
+
+void BandAnimation::OnEnable() {
+    // The scroll stops with the component; a band switched on again moves on.
+    if (HasStarted()) engine::seq::StartSequence(*this, Scroll());
+}
+
+void BandAnimation::OnDisable() {
+    for (engine::Material* m : bandMaterials)
+        if (m) m->mainTextureOffset = {};
+}
+
+engine::seq::Sequence BandAnimation::Scroll() {
+    const GameConfig* config = GameConfig::Instance();
+    const float stepDown = (config ? config->BandAnimationSpeed : 0.0f) / 100.0f;
+    while (true) {
+        co_await engine::seq::WaitForEndOfFrame();
+        for (engine::Material* m : bandMaterials) {
+            if (!m) continue;
+            m->mainTextureOffset = offset;
+            offset.y -= stepDown;
+        }
+    }
+}
+
+}  // namespace stackshot

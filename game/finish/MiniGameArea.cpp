@@ -1,0 +1,62 @@
+#include "game/finish/MiniGameArea.h"
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/RunStats.h"
+#include "game/feedback/VFXManager.h"
+#include "game/progression/PlayerStats.h"
+#include "game/stickmen/Stickman.h"
+#include "game/stickmen/StickmanAnimations.h"
+#include "game/stickmen/StickmanManager.h"
+#include "game/util/PoolManager.h"
+
+namespace stackshot {
+
+int MiniGameArea::SpareCapacity() const {
+    auto* stats = PlayerStats::Instance();
+    auto* tower = StickmanManager::Instance();
+    if (!stats || !tower) {
+        engine::Log::Error("MiniGameArea: no PlayerStats or StickmanManager in the scene");
+        return 0;
+    }
+    return stats->CapacityLevel() - static_cast<int>(tower->Stickmen().size());
+}
+
+void MiniGameArea::AddReward(float) {
+    const int spare = SpareCapacity();
+    // Never negative, never above the limit; the "+" goes with a positive count.
+    const int shown = std::clamp(spare, 0, kMaxShown);
+    if (shown == shownSpare || !textMesh) return;  // rebuilt only when it changes
+    shownSpare = shown;
+    textMesh->text = (shown > 0 ? "+" : "") + std::to_string(shown) + " " + header;
+}
+
+void MiniGameArea::GetReward() {
+    const int spare = SpareCapacity();
+    if (canvas) canvas->SetActive(false);
+    const engine::Vector3 here = transform().position();
+    if (auto* vfx = VFXManager::Instance()) vfx->Play(FXTypes::GateEnter, here + engine::Vector3::Up() * kEffectHeight);
+    if (spare <= 0) return;
+
+    auto* pools = PoolManager::Instance();
+    auto* tower = StickmanManager::Instance();
+    auto* animations = StickmanAnimations::Instance();
+    if (!pools || !tower) {
+        engine::Log::Error("MiniGameArea: no PoolManager or StickmanManager to pay out stickmen");
+        return;
+    }
+    int paid = 0;
+    for (; paid < spare; ++paid) {
+        auto* stickman = pools->GetFromPool<Stickman>("Stickman", here, engine::Quaternion::Identity(), true);
+        if (!stickman) break;  // no such pool: reported by the pool
+        if (animations) animations->ScaleFromZero(*stickman, nullptr);
+        tower->AddNewStickman(*stickman, 1, 0, false);
+    }
+    RunStats::PaidOut(gameObject().name(), paid);
+}
+
+}  // namespace stackshot
