@@ -112,6 +112,11 @@ bool Transform::IsChildOf(const Transform& other) const {
     return false;
 }
 
+void Transform::ReserveChildren(size_t count) {
+    children_.reserve(count);
+    owner_->ownedChildren_.reserve(count);
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
     Vector3 wp = position();

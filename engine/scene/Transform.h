@@ -55,6 +55,8 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform& GetChild(int index) const { return *children_[index]; }
     const std::vector<Transform*>& children() const { return children_; }
+    // Room for `count` children, so parenting up to that many later allocates nothing.
+    void ReserveChildren(size_t count);
     int GetSiblingIndex() const;
     // First direct child with this name; a path "a/b" walks down.
     Transform* Find(std::string_view path) const;

@@ -107,6 +107,7 @@ void AddWeapon(GameObject& body, int kind, float h) {
     weapon.type = static_cast<Weapon::Types>(kind);
     weapon.age = kind + 1;
     weapon.firePoint = &muzzle.transform();
+    muzzle.transform().ReserveChildren(2);  // the loaded bullet: its first shot allocates nothing
     weapon.hideOnFire = look.hideOnFire;
     if (look.hideOnFire) go.SetActive(false);  // shown from "Ready" to "Fire"
 }

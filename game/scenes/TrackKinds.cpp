@@ -52,9 +52,6 @@ struct ForceBackSettings {
 struct FinishLineSettings {
     float width = kTrackWidth;
 };
-struct FinishObjectSettings {
-    Vector3 size{kTrackWidth, 4, 1};
-};
 struct EnemySettings {
     int health = 5;
     bool carriesMoney = true;
@@ -128,14 +125,6 @@ GameObject& BuildFinishLine(const PlacedObject& o, const FinishLineSettings& s, 
     return go;
 }
 
-GameObject& BuildFinishObject(const PlacedObject& o, const FinishObjectSettings& s, Transform& root) {
-    // Touching it wins the run.
-    auto& go = PlaceInactive(o, root, "FinishObject");
-    StandingBox(go, s.size, false);
-    Mesh(go, MeshKind::Box, s.size, {0, s.size.y / 2, 0}, Color::FromRgb(0x4cd964));
-    return go;
-}
-
 // A red figure that takes one point per bullet. Left standing, it knocks the
 // runner back like an obstacle; shot down, it drops the money it carries.
 GameObject& BuildEnemy(const PlacedObject& o, const EnemySettings& s, Transform& root) {
@@ -203,10 +192,6 @@ void RegisterRunnerTrackKinds() {
     RegisterBuiltKind<FinishLineSettings>("FinishLine", BuildFinishLine, [](const JsonReader& r, FinishLineSettings& s) {
         r.Optional("width", s.width);
         Above(r, "width", s.width, 0);
-    });
-    RegisterBuiltKind<FinishObjectSettings>("FinishObject", BuildFinishObject, [](const JsonReader& r, FinishObjectSettings& s) {
-        r.Optional("size", s.size);
-        PositiveSize(r, "size", s.size);
     });
     RegisterBuiltKind<EnemySettings>("Enemy", BuildEnemy, [](const JsonReader& r, EnemySettings& s) {
         r.Optional("health", s.health);

@@ -181,11 +181,15 @@ TEST_F(HeadlessCycleTest, MoneyOnTheTrackIsPaidPerPickupAndKeptForTheNextLaunch)
     long pickups = std::count(events.begin(), events.end(), "EarnedMoney");
     ASSERT_GT(pickups, 0);
     ASSERT_EQ(std::count(events.begin(), events.end(), "GameWon"), 1);
-    // 50 per pickup plus the income upgrade's 2.5, truncated: 52 each.
-    EXPECT_EQ(run.summary["currency"], 52.0 * pickups);
-    EXPECT_EQ(run.summary["prefs"]["currency"], 52.0 * pickups);
+    // 50 per pickup plus the income upgrade's 2.5, truncated: 52 each, and what
+    // a money gate on the way gave (its value, raised by the shots it took).
+    const auto& gates = run.summary["track"]["gates"];
+    const double fromGates = gates.contains("MONEY") ? gates["MONEY"]["value"].get<double>() : 0.0;
+    const double expected = 52.0 * static_cast<double>(pickups) + fromGates;
+    EXPECT_EQ(run.summary["currency"], expected);
+    EXPECT_EQ(run.summary["prefs"]["currency"], expected);
     Report next = Play("on LevelLoaded+0.1 quit\n");
-    EXPECT_EQ(next.summary["currency"], 52.0 * pickups);
+    EXPECT_EQ(next.summary["currency"], expected);
 }
 
 TEST_F(HeadlessCycleTest, BuyingAnUpgradeSpendsItsPriceOnlyWhenAffordable) {
@@ -232,8 +236,9 @@ TEST_F(HeadlessCycleTest, TheTowerFiresFromTheStartToTheEndHitsTargetsAndTakesAC
     EXPECT_GE(addedInRun, 1);  // the Add card on the way
     EXPECT_GT(firstShot, start);
     EXPECT_LT(lastShot, end);
-    EXPECT_TRUE(hitKinds.count("HealthScript")) << "the practice target";
+    EXPECT_TRUE(hitKinds.count("Gate")) << "the gates on the way";
     EXPECT_TRUE(hitKinds.count("CumulativeDamage")) << "the card's meter";
+    EXPECT_TRUE(hitKinds.count("FinishObject")) << "the finish field";
     EXPECT_GT(run.summary["shots"]["fired"].get<int>(), 10);
 }
 

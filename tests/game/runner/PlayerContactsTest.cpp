@@ -111,14 +111,14 @@ TEST_F(PlayerContactsTest, FinishObjectWinsOnceAndStopsTheRunner) {
     StartRun();
     Frames(5);
     EXPECT_TRUE(movement().forward);
-    Place(R"({"kind": "FinishObject", "position": [0, 0, 0]})");
+    Place(R"({"kind": "FinishField", "position": [0, 0, -1], "rows": 1})");
     Frames();
     EXPECT_EQ(Raised(GameEventType::GameWon), 1);
     EXPECT_EQ(Raised(GameEventType::GameEnd), 1);
     EXPECT_FALSE(movement().forward);
     EXPECT_FALSE(movement().slide);
 
-    Place(R"({"kind": "FinishObject", "position": [0, 0, 0.5]})");
+    Place(R"({"kind": "FinishField", "position": [0, 0, -0.5], "rows": 1})");
     Frames(3);
     EXPECT_EQ(Raised(GameEventType::GameWon), 1);
     EXPECT_EQ(Raised(GameEventType::GameEnd), 1);

@@ -15,9 +15,10 @@ TEST_F(SteadyFrameAllocationTest, ARunningLevelAllocatesNothingPerFrame) {
     Boot();
     UntilLevelLoaded();
     Tap({360, 900});
-    // Up to speed, and long enough for the pools to be in use: the first use of a
-    // pooled bullet, tween or effect may still grow its storage once.
-    Seconds(8);
+    // Up to speed, past the first level's card (a new stickman's first shots may
+    // still grow a pooled bullet's, tween's or effect's storage once) and long
+    // enough for the pools to be in use.
+    Seconds(12);
     // Count frame by frame: frames with a contact (a pickup's label) may
     // allocate; the others, the steady state, must not.
     int steady = 0, quiet = 0;

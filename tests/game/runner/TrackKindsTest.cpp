@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
@@ -56,8 +57,10 @@ TEST_F(TrackKindsTest, EveryLevelOfTheContentIsWonRunningStraightAheadAndPaysMon
     engine::AssetDatabase layouts;
     layouts.RegisterType<LevelLayout>("LevelLayout", LoadLevelLayout);
     layouts.LoadDirectory(std::string(STACKSHOT_CONTENT_DIR) + "/scenes");
-    const auto all = layouts.LoadAll<LevelLayout>();
-    ASSERT_EQ(all.size(), 5u);
+    auto all = layouts.LoadAll<LevelLayout>();
+    ASSERT_EQ(all.size(), 10u);
+    auto number = [](const LevelLayout* l) { return std::stoi(l->scene.substr(5)); };  // "Level12" -> 12
+    std::sort(all.begin(), all.end(), [&](auto* a, auto* b) { return number(a) < number(b); });
     float previousLength = 0;
     for (const LevelLayout* layout : all) {
         SCOPED_TRACE(layout->scene);
