@@ -4,6 +4,12 @@
 
 namespace engine::tween {
 
+void PathCurve::ReserveShortPath() {
+    waypoints_.reserve(kReservedWaypoints);
+    points_.reserve(kReservedWaypoints + 1);
+    lengths_.reserve(kReservedWaypoints * 16 + 1);
+}
+
 void PathCurve::SetWaypoints(std::span<const Vector3> waypoints, PathType type) {
     type_ = type;
     waypoints_.assign(waypoints.begin(), waypoints.end());

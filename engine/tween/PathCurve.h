@@ -13,6 +13,12 @@ enum class PathType { Linear, CatmullRom };
 
 class PathCurve {
 public:
+    // Room for a short curved path (a bullet's arc: three points). The tween
+    // pool makes it once per slot, so a reused slot starts such a path without
+    // allocating, whatever it held before.
+    static constexpr size_t kReservedWaypoints = 4;
+    void ReserveShortPath();
+
     // At creation: keeps the waypoints and reserves what Build needs, so that
     // building later (when the tween starts, in a frame) allocates nothing.
     void SetWaypoints(std::span<const Vector3> waypoints, PathType type);

@@ -1,13 +1,18 @@
 #include "game/stickmen/StickmanAnimatorController.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "engine/anim/AnimatorControllerBuilder.h"
+#include "game/core/GameConfig.h"
 
 namespace stackshot {
 
-const engine::AnimatorController& StickmanAnimatorController() {
+namespace {
+engine::AnimatorController Build(float fireLoopSeconds) {
     using N = StickmanAnimatorNames;
-    static const engine::AnimatorController controller =
-        engine::AnimatorControllerBuilder()
+    return engine::AnimatorControllerBuilder()
             .Float("RunSpeed", 1)
             .Bool("Run")
             .Bool("TowerIdle")
@@ -25,11 +30,23 @@ const engine::AnimatorController& StickmanAnimatorController() {
             .AnyState("Joy", "Joy", 0.1f)
             .Layer("Fire")
             .State("Hold", 1, true)
-            .State("Fire", N::kFireLoopSeconds, true, "FireRate")
+            .State("Fire", fireLoopSeconds, true, "FireRate")
             .Event(N::kReadyTime, "Ready")
             .Event(N::kFireTime, "Fire")
             .Build();
-    return controller;
+}
+}  // namespace
+
+const engine::AnimatorController& StickmanAnimatorController() {
+    // The loop lasts GameConfig.FireRate at speed 1. One controller per length
+    // the process has seen (tests change the tuning); each lives to the end.
+    const GameConfig* config = GameConfig::Instance();
+    const float seconds = config && config->FireRate > 0 ? config->FireRate : StickmanAnimatorNames::kFireLoopSeconds;
+    static std::vector<std::pair<float, std::unique_ptr<engine::AnimatorController>>> built;
+    for (auto& [length, controller] : built)
+        if (length == seconds) return *controller;
+    built.emplace_back(seconds, std::make_unique<engine::AnimatorController>(Build(seconds)));
+    return *built.back().second;
 }
 
 }  // namespace stackshot

@@ -9,13 +9,14 @@
 namespace stackshot {
 
 struct StickmanAnimatorNames {
-    static constexpr float kFireLoopSeconds = 0.75f;  // GameConfig.FireRate's default
+    static constexpr float kFireLoopSeconds = 0.75f;  // the loop without a GameConfig
     static constexpr float kReadyTime = 0.25f;        // normalised moments of the loop
     static constexpr float kFireTime = 0.6f;
     static constexpr int kFireLayer = 1;
 };
 
-// Built once; shared by every stickman body for the whole process.
+// The machine whose firing loop lasts GameConfig.FireRate at speed 1; shared by
+// every stickman body, built once per loop length.
 const engine::AnimatorController& StickmanAnimatorController();
 
 }  // namespace stackshot

@@ -20,6 +20,7 @@ TweenData& TweenPool::Create(Kind kind, float duration, Tween& handle) {
         freeHead_ = slots_[slot]->nextFree;
     } else {
         slots_.push_back(std::make_unique<TweenData>());
+        slots_.back()->path.ReserveShortPath();
         slot = static_cast<uint32_t>(slots_.size() - 1);
     }
     TweenData& d = *slots_[slot];

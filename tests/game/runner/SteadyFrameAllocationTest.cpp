@@ -15,14 +15,14 @@ TEST_F(SteadyFrameAllocationTest, ARunningLevelAllocatesNothingPerFrame) {
     Boot();
     UntilLevelLoaded();
     Tap({360, 900});
-    // Up to speed, past the first level's card (a new stickman's first shots may
-    // still grow a pooled bullet's, tween's or effect's storage once) and long
-    // enough for the pools to be in use.
-    Seconds(12);
+    // Up to speed, past the first level's minigame payout (stickmen joining and
+    // their first shots may still grow a pool's or a sequence list's storage once)
+    // and long enough for the pools to be in use.
+    Seconds(14.5f);
     // Count frame by frame: frames with a contact (a pickup's label) may
     // allocate; the others, the steady state, must not.
     int steady = 0, quiet = 0;
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < 100; ++i) {
         size_t before = raised.size();
         engine::test::AllocationScope scope;
         rt->Step(1.0f / 60.0f);

@@ -107,7 +107,7 @@ TEST_F(ShootTowerTest, AStartedTowerFiresTogetherAndAFasterRateCountsFromTheNext
     EXPECT_NEAR(interval, base * 60, 2);
 
     // Halved during a loop: that loop ends at its old pace, the next ones go twice as fast.
-    auto after = FireFrames(200, interval / 2, base / 2);
+    auto after = FireFrames(200, interval / 4, base / 2);
     ASSERT_GE(after[0].size(), 4u);
     EXPECT_NEAR(after[0][1] - after[0][0], interval / 2.0f, 2);
     EXPECT_NEAR(after[0][2] - after[0][1], interval / 2.0f, 2);
