@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameStatus.h"
 #include "game/core/RunStats.h"
+#include "game/finish/FinishManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/progression/Currency.h"
 #include "game/progression/PlayerStats.h"
@@ -47,6 +48,9 @@ nlohmann::ordered_json TrackSummary() {
     t["hexagonsDestroyed"] = run.hexagonsDestroyed;
     t["finishMoney"] = R(run.finishMoney);
     t["highScore"] = R(engine::Prefs::GetFloat("HIGHSCORE", 0));
+    // Where this level's sign stands (it moves there over half a second).
+    if (auto* finish = FinishManager::Instance(); finish && finish->highScoreSign)
+        t["highScoreSignZ"] = R(finish->highScoreSign->localPosition().z);
     return t;
 }
 }  // namespace

@@ -1,0 +1,108 @@
+// Whole runs of the real binary on the shipped levels: a run steered by hand
+// through the gates, and the autoplay over the first chapter.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/Process.h"
+
+namespace stackshot {
+namespace {
+using testing::MakeTempDir;
+using testing::ReadFile;
+using testing::RunProcess;
+using testing::WriteFile;
+
+struct Played {
+    std::vector<std::string> events;
+    nlohmann::json summary;
+    std::string out;
+};
+
+struct TrackRunTest : ::testing::Test {
+    std::string dir = MakeTempDir("track-run");
+    std::string prefs = dir + "/prefs.db";
+
+    Played Play(std::vector<std::string> args) {
+        const std::string report = dir + "/report.jsonl";
+        args.insert(args.begin(), {"--headless", "--prefs", prefs, "--content", STACKSHOT_CONTENT_DIR, "--report", report});
+        auto r = RunProcess(STACKSHOT_BINARY, args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        Played run;
+        run.out = r.out;
+        std::istringstream in(ReadFile(report));
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty()) continue;
+            auto j = nlohmann::json::parse(line);
+            if (j.contains("summary")) run.summary = j["summary"];
+            else if (j.contains("event")) run.events.push_back(j["event"]);
+        }
+        return run;
+    }
+    Played PlayScript(const std::string& script) {
+        WriteFile(dir + "/script.txt", script);
+        return Play({"--script", dir + "/script.txt"});
+    }
+};
+
+TEST_F(TrackRunTest, ASteeredFirstLevelIsWonAtTheFinishFieldAndTheSignKeepsItsPlace) {
+    // One press held down: through the left gate of the first pair, the right one of the second.
+    Played run = PlayScript(
+        "on LevelLoaded+0.5 press 360 900\n"
+        "on GameStart+2.5 drag -80\n"
+        "on GameStart+6 drag 80\n"
+        "on GameStart+14 drag 80\n"
+        "on GameWon+0.8 quit\n");
+    const auto& e = run.events;
+    const auto finish = std::find(e.begin(), e.end(), "ReachedFinish");
+    const auto won = std::find(e.begin(), e.end(), "GameWon");
+    ASSERT_NE(won, e.end());
+    EXPECT_LT(finish, won);
+    EXPECT_EQ(std::count(e.begin(), e.end(), "GameLost"), 0);
+
+    const auto& track = run.summary["track"];
+    int passed = 0;
+    for (auto& [name, gate] : track["gates"].items()) passed += gate["passed"].get<int>();
+    EXPECT_EQ(passed, 2) << track;  // one gate of each pair
+    EXPECT_GT(track["capacityFromAmphorae"].get<double>(), 0);
+    ASSERT_FALSE(track["minigamePayouts"].empty());
+    EXPECT_GE(track["minigamePayouts"][0]["stickmen"].get<int>(), 1);
+    EXPECT_GT(track["hexagonsDestroyed"].get<int>(), 0);
+    EXPECT_GT(track["finishMoney"].get<double>(), 0);
+    EXPECT_GE(run.summary["currency"].get<double>(), track["finishMoney"].get<double>());
+    const double highScore = track["highScore"];
+    EXPECT_GT(highScore, 0);
+
+    Played next = PlayScript("on LevelLoaded+0.3 quit\n");
+    EXPECT_EQ(next.summary["track"]["highScore"], highScore);
+    EXPECT_EQ(next.summary["track"]["highScoreSignZ"], highScore);
+}
+
+TEST_F(TrackRunTest, TheAutoplayWinsTheFirstChapterGrowingAndEarningMoreEachLevelTheSameWayTwice) {
+    Played first = Play({"--autoplay", "--levels", "5", "--seed", "3"});
+    const auto& results = first.summary["autoplay"];
+    ASSERT_EQ(results.size(), 5u);
+    double previousMoney = 0;
+    for (size_t i = 0; i < results.size(); ++i) {
+        const auto& r = results[i];
+        SCOPED_TRACE(r.dump());
+        EXPECT_EQ(r["level"], static_cast<int>(i) + 1);
+        EXPECT_EQ(r["result"], "won");
+        EXPECT_GT(r["moneyEarned"].get<double>(), previousMoney);
+        previousMoney = r["moneyEarned"];
+    }
+    EXPECT_GT(results[4]["towerSize"].get<int>(), results[0]["towerSize"].get<int>());
+    EXPECT_FALSE(results[1]["upgradesBought"].empty());  // the first win pays for upgrades
+    EXPECT_NE(first.out.find("level  result  seconds"), std::string::npos) << first.out;
+
+    std::filesystem::remove(prefs);
+    Played again = Play({"--autoplay", "--levels", "5", "--seed", "3"});
+    EXPECT_EQ(again.summary["autoplay"], results);
+}
+
+}  // namespace
+}  // namespace stackshot
