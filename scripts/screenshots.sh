@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Writes docs/screenshots/: the main menu, mid-run, the finish and the success panel,
-# each rendered on the deterministic clock (under Xvfb where there is no display).
+# Writes docs/screenshots/: the main menu, mid-run (a tall tower shooting at a
+# gate), the finish field and the success panel, each rendered on the
+# deterministic clock while the autoplay plays (under Xvfb where there is no display).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=docs/screenshots
@@ -9,12 +10,14 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 run=(build/stackshot)
 [ -n "${DISPLAY:-}" ] || run=(xvfb-run -a build/stackshot)
-printf 'on LevelLoaded+0.5 press 360 900\non LevelLoaded+0.6 release\n' > "$tmp/run.txt"
-shot() {  # name seconds [script]
-  rm -f "$tmp/prefs.db"
-  "${run[@]}" --prefs "$tmp/prefs.db" --screenshot "$out/$1.png" --seconds "$2" ${3:+--script "$3"}
+
+# A player five levels in: the sixth level grows a tall tower.
+build/stackshot --headless --autoplay --levels 5 --prefs "$tmp/five.db" >/dev/null
+shot() {  # name seconds prefs-to-start-from
+  cp "$3" "$tmp/prefs.db" 2>/dev/null || rm -f "$tmp/prefs.db"
+  "${run[@]}" --prefs "$tmp/prefs.db" --screenshot "$out/$1.png" --seconds "$2" --autoplay
 }
-shot main-menu 2
-shot mid-run 6 "$tmp/run.txt"
-shot finish 16 "$tmp/run.txt"
-shot success-panel 20 "$tmp/run.txt"
+shot main-menu 2 /dev/null
+shot mid-run 16 "$tmp/five.db"
+shot finish 37 "$tmp/five.db"
+shot success-panel 24 /dev/null

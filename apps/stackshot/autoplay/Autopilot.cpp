@@ -58,6 +58,7 @@ Autopilot::Autopilot(engine::Input& input, int levels, unsigned seed)
 void Autopilot::OnEvent(GameEventType type) {
     switch (type) {
         case GameEventType::LevelLoaded:
+            if (state_ == State::Finishing) state_ = State::Done;
             if (state_ == State::WaitLevel) {
                 state_ = State::Shop;
                 wait_ = kMenuSettleFrames;
@@ -122,6 +123,7 @@ void Autopilot::BeforeFrame(float dt) {
         case State::Run: Steer(dt); break;
         case State::Ended: LeavePanel(); break;
         case State::WaitLevel:
+        case State::Finishing:
         case State::Done: break;
     }
 }
@@ -195,7 +197,7 @@ void Autopilot::LeavePanel() {
     const engine::Vector2 at = engine::ClickPoint(*button);
     input_.PointerDown(at);
     input_.PointerUp();
-    state_ = static_cast<int>(results_.size()) >= levels_ ? State::Done : State::WaitLevel;
+    state_ = static_cast<int>(results_.size()) >= levels_ ? State::Finishing : State::WaitLevel;
 }
 
 void Autopilot::Press(engine::Vector2 at) {

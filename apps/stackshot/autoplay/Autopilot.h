@@ -26,7 +26,9 @@ public:
     const std::vector<LevelResult>& Results() const { return results_; }
 
 private:
-    enum class State { WaitLevel, Shop, Start, Run, Ended, Done };
+    // Finishing: the last panel's button is pressed; done once the next level is in
+    // (so the progression it advanced to is stored).
+    enum class State { WaitLevel, Shop, Start, Run, Ended, Finishing, Done };
 
     void Shop();
     void Steer(float dt);
