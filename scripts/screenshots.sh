@@ -20,4 +20,4 @@ shot() {  # name seconds prefs-to-start-from
 shot main-menu 2 /dev/null
 shot mid-run 16 "$tmp/five.db"
 shot finish 37 "$tmp/five.db"
-shot success-panel 24 /dev/null
+shot success-panel 23.5 /dev/null

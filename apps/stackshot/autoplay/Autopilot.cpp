@@ -29,7 +29,7 @@ namespace stackshot::app {
 namespace {
 constexpr int kMenuSettleFrames = 45;   // the upgrade block slides in after the level loads
 constexpr int kFramesBetweenBuys = 4;
-constexpr int kPanelSettleFrames = 40;  // the panel fades in before its button is pressed
+constexpr int kPanelSettleFrames = 90;  // the panel fades in and is seen before its button is pressed
 constexpr int kPlanEvery = 3;           // frames between two looks at the track
 constexpr float kLookBehind = 2, kLookAhead = 45;
 constexpr float kSideSpeed = 12;        // units per second the finger moves the runner at most

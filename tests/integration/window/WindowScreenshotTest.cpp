@@ -72,13 +72,15 @@ private:
 };
 
 struct WindowScreenshot : testing::GameFixture {
-    Picture Shoot() {
+    Picture Shoot(const char* seconds = "2", bool autoplay = false) {
         const std::string dir = testing::MakeTempDir("screenshot");
         const std::string png = dir + "/menu.png";
         ChildWithoutLeakChecks noLeakChecks;
-        const auto r = testing::RunProcess(kXvfbRun, {"-a", "-s", "-screen 0 720x1280x24", STACKSHOT_BINARY, "--screenshot",
-                                                      png, "--seconds", "2", "--prefs", dir + "/prefs.db", "--content",
-                                                      STACKSHOT_CONTENT_DIR});
+        std::vector<std::string> args{"-a", "-s", "-screen 0 720x1280x24", STACKSHOT_BINARY, "--screenshot",
+                                      png,  "--seconds", seconds, "--prefs", dir + "/prefs.db", "--content",
+                                      STACKSHOT_CONTENT_DIR};
+        if (autoplay) args.push_back("--autoplay");
+        const auto r = testing::RunProcess(kXvfbRun, args);
         EXPECT_EQ(r.exitCode, 0) << r.err;
         Picture pic;
         int channels = 0;
@@ -149,6 +151,36 @@ TEST_F(WindowScreenshot, TheMainMenuShowsItsButtonsAndTitleWhereTheSceneLaysThem
             inked += Near(pic.At(x, y), title->color, 12 / 255.0f);
     EXPECT_GT(inked, total / 50) << "text colour " << Describe(title->color) << " hardly appears in its rect";
     EXPECT_LT(inked, total * 9 / 10);  // and not as a filled box
+}
+
+// Four seconds into the first level the autoplay runs at the first pair of gates:
+// their green shows on the track, and the coin counter sits where the scene puts it.
+TEST_F(WindowScreenshot, MidRunTheGreenGatesAndTheCoinCounterShow) {
+    if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << kXvfbRun << " is missing: scripts/setup.sh window installs it";
+    const Picture pic = Shoot("4", true);
+    ASSERT_EQ(pic.width, kWidth);
+
+    // Lit green (the gates' pads and bars): green well above red and blue, in the track's half.
+    int green = 0, total = 0;
+    for (float y = kHeight * 0.35f; y < kHeight * 0.8f; y += 2)
+        for (float x = 0; x < kWidth; x += 2, ++total) {
+            const engine::Color c = pic.At(x, y);
+            green += c.g > c.r + 0.2f && c.g > c.b + 0.1f;
+        }
+    EXPECT_GT(green, total / 100) << "hardly any gate green in the picture";
+
+    Boot();
+    Seconds(0.2f);
+    const engine::UIDrawItem* icon = nullptr;
+    std::vector<engine::UIDrawItem> items;
+    engine::UISystem::Current().VisitGraphics([&](const engine::UIDrawItem& item) {
+        if (item.image && item.image->gameObject().name() == "CoinIcon") items.push_back(item);
+    });
+    ASSERT_FALSE(items.empty()) << "no coin icon on the canvas";
+    icon = &items.front();
+    const engine::Color seen = pic.At(icon->rect.x + icon->rect.width / 2, icon->rect.y + icon->rect.height / 2);
+    EXPECT_TRUE(Near(seen, icon->color, 3 / 255.0f)) << "coin icon: expected " << Describe(icon->color) << ", seen "
+                                                     << Describe(seen);
 }
 
 }  // namespace
