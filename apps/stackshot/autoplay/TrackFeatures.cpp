@@ -17,9 +17,10 @@
 namespace stackshot::app {
 namespace {
 // What each thing is worth to the player, on one scale: a coin is 1.
-constexpr float kLoseZone = -1000;    // ends the run
-constexpr float kObstacle = -120;     // knocks the runner back and costs time
-constexpr float kKnockBackPad = -60;
+// Things to keep clear of outweigh everything a lane could gain.
+constexpr float kLoseZone = -10000;   // ends the run
+constexpr float kObstacle = -1000;    // knocks the runner back and costs time
+constexpr float kKnockBackPad = -500;
 constexpr float kCoin = 1.5f;
 constexpr float kAddCard = 8, kReplaceCard = 4;
 constexpr float kAimAtCard = 2;
@@ -59,7 +60,8 @@ void Classify(std::vector<Feature>& out, engine::Collider& collider) {
     }
     if (auto* gate = go.GetComponent<HighGate>()) return Add(out, K::Touch, b, GateWorth(gate->gateType, gate->value));
     if (go.GetComponent<WeaponEvolveObject>()) return Add(out, K::Aim, b, kAimAtEvolution);
-    if (go.GetComponentInParent<AmphoraParent>()) return Add(out, K::Aim, b, kAimAtAmphora);
+    // The stack once, by its own volume, not once per piece.
+    if (go.GetComponent<AmphoraParent>()) return Add(out, K::Aim, b, kAimAtAmphora);
     if (auto* card = go.GetComponentInParent<StickmanCard>()) {
         Add(out, K::Touch, b, card->cardType == StickmanCard::CardType::Add ? kAddCard : kReplaceCard);
         return Add(out, K::Aim, b, kAimAtCard);

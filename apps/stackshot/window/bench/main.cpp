@@ -118,10 +118,16 @@ int main(int argc, char** argv) {
             frameStart = frameEnd;
         }
         EventManager::raiseObserver = nullptr;
+        // Let the run's end reach the results, to say how it went.
+        for (int i = 0; i < 60 * 5 && static_cast<int>(pilot.Results().size()) < level; ++i) {
+            pilot.BeforeFrame(dt);
+            rt.Step(dt);
+        }
         const auto& s = renderer.stats();
-        std::printf("Level %d played by the autoplay, %zu frames at %dx%d (most items in a frame: %zu; last frame: %zu "
-                    "drawn, %zu culled, %d draw calls)\n",
-                    level, whole.size(), window.framebufferWidth(), window.framebufferHeight(), items, s.instances, s.culled,
+        const bool won = static_cast<int>(pilot.Results().size()) >= level && pilot.Results().back().won;
+        std::printf("Level %d played by the autoplay (%s), %zu frames at %dx%d (most items in a frame: %zu; last frame: "
+                    "%zu drawn, %zu culled, %d draw calls)\n",
+                    level, won ? "won" : "not won", whole.size(), window.framebufferWidth(), window.framebufferHeight(), items, s.instances, s.culled,
                     s.drawCalls);
         Report("game step:", steps);
         Report("render (extract, draw, finish):", draws);
