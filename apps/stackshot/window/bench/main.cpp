@@ -3,6 +3,7 @@
 // bench prints how long the step, the drawing and the whole frame took. Levels
 // before the measured one are played without drawing. Needs a display; under Xvfb:
 //   xvfb-run -a -s "-screen 0 720x1280x24" build/stackshot_framebench [--level N] [--frames N] [--png FILE]
+// (--frames caps the measured frames; by default the whole level is measured).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -46,7 +47,7 @@ void Report(const char* what, const std::vector<double>& v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int level = 1, frames = 1200;
+    int level = 1, frames = 60 * 120;  // the whole level, two minutes at most
     std::string png;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
@@ -124,10 +125,11 @@ int main(int argc, char** argv) {
             rt.Step(dt);
         }
         const auto& s = renderer.stats();
-        const bool won = static_cast<int>(pilot.Results().size()) >= level && pilot.Results().back().won;
+        const bool played = static_cast<int>(pilot.Results().size()) >= level;
+        const char* outcome = !played ? "still running" : pilot.Results().back().won ? "won" : "lost";
         std::printf("Level %d played by the autoplay (%s), %zu frames at %dx%d (most items in a frame: %zu; last frame: "
                     "%zu drawn, %zu culled, %d draw calls)\n",
-                    level, won ? "won" : "not won", whole.size(), window.framebufferWidth(), window.framebufferHeight(), items, s.instances, s.culled,
+                    level, outcome, whole.size(), window.framebufferWidth(), window.framebufferHeight(), items, s.instances, s.culled,
                     s.drawCalls);
         Report("game step:", steps);
         Report("render (extract, draw, finish):", draws);
