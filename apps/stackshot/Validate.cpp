@@ -8,6 +8,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/boot/Boot.h"
 #include "game/boot/ContentChecks.h"
+#include "game/boot/LevelChecks.h"
 
 namespace stackshot::app {
 
@@ -24,6 +25,7 @@ int RunValidate(const Options& o) {
         RegisterAssetTypes(loaded);
         loaded.LoadDirectory(o.contentDir);
         problems = CheckContent(loaded);
+        for (auto& p : CheckLevelScenes(loaded)) problems.push_back(p);
         engine::Prefs::Install(nullptr);
     }
     for (auto& p : problems) std::printf("%s\n", p.c_str());

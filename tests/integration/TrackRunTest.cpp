@@ -53,8 +53,8 @@ TEST_F(TrackRunTest, ASteeredFirstLevelIsWonAtTheFinishFieldAndTheSignKeepsItsPl
     // One press held down: through the left gate of the first pair, the right one of the second.
     Played run = PlayScript(
         "on LevelLoaded+0.5 press 360 900\n"
-        "on GameStart+2.5 drag -80\n"
-        "on GameStart+6 drag 80\n"
+        "on GameStart+3.5 drag -80\n"
+        "on GameStart+8.5 drag 80\n"
         "on GameStart+14 drag 80\n"
         "on GameWon+0.8 quit\n");
     const auto& e = run.events;

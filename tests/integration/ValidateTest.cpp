@@ -40,6 +40,11 @@ TEST(Validate, BrokenContentIsRefusedByTheValidatorAndTheGameNamingFileAndField)
         {"an unknown object kind",
          [](const std::string& c) { Replace(c + "/scenes/Level1.json", "\"kind\": \"Obstacle\"", "\"kind\": \"Obstacel\""); },
          "Level1.json", "kind"},
+        {"a negative plank count",
+         [](const std::string& c) {
+             Replace(c + "/scenes/Level2.json", "\"plankHealth\": 2", "\"plankHealth\": -2");
+         },
+         "Level2.json", "plankHealth"},
         {"a level no chapter reaches",
          [](const std::string& c) {
              Replace(c + "/BuildList.json", "\"Level3\"", "\"Level3\", \"Level99\"");
@@ -64,6 +69,25 @@ TEST(Validate, BrokenContentIsRefusedByTheValidatorAndTheGameNamingFileAndField)
         EXPECT_EQ(std::count(game.err.begin(), game.err.end(), '\n'), 1) << game.err;
         std::filesystem::remove_all(dir);
     }
+}
+
+TEST(Validate, LevelsThatLoadButCannotBePlayedAsMeantAreReportedByObject) {
+    const std::string dir = MakeTempDir("validate"), content = dir + "/content";
+    std::filesystem::copy(STACKSHOT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    // The first level's minigame area gone (its stack's pieces have nowhere to go) and a
+    // last finish row a strong tower runs through.
+    Replace(content + "/scenes/Level1.json",
+            "{\"kind\": \"MinigameArea\", \"name\": \"Minigame1\", \"position\": [0, 0, 122], \"bandLength\": 40},", "");
+    Replace(content + "/scenes/Level1.json", "25, 10001]", "25, 50]");
+    auto check = RunProcess(STACKSHOT_BINARY, {"validate", "--content", content});
+    EXPECT_EQ(check.exitCode, 1) << check.out;
+    EXPECT_NE(check.out.find("Level1.json: amphora stack \"Amphorae1\" has no minigame area ahead"),
+              std::string::npos)
+        << check.out;
+    EXPECT_NE(check.out.find("Level1.json: the finish field's last row has 50 hit points"), std::string::npos)
+        << check.out;
+    EXPECT_EQ(std::count(check.out.begin(), check.out.end(), '\n'), 2) << check.out;
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
