@@ -22,6 +22,7 @@
 #include "game/scenes/FinishKinds.h"
 #include "game/util/PoolManager.h"
 #include "tests/game/progression/ProgressionWorld.h"
+#include "tests/support/RefusedLoad.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace stackshot {
@@ -339,16 +340,9 @@ TEST_F(FinishTest, BadFieldSettingsFailAtLoadInOneLineNamingTheObjectAndTheField
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.settings);
-        try {
-            Layout("Broken", std::string(R"({"kind": "FinishField", "name": "Field", )") + c.settings + "}");
-            ADD_FAILURE() << "loaded";
-        } catch (const engine::AssetError& error) {
-            const std::string line = error.what();
-            EXPECT_NE(line.find("Broken.json"), std::string::npos) << line;
-            EXPECT_NE(line.find(c.field), std::string::npos) << line;
-            EXPECT_NE(line.find(c.says), std::string::npos) << line;
-            EXPECT_EQ(line.find('\n'), std::string::npos) << line;
-        }
+        testing::ExpectRefused(
+            [&] { Layout("Broken", std::string(R"({"kind": "FinishField", "name": "Field", )") + c.settings + "}"); },
+            {"Broken.json", c.field, c.says});
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/track/Amphora.h"
 #include "game/track/AmphoraParent.h"
 #include "game/track/AmphoraPiece.h"
+#include "tests/support/RefusedLoad.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
 namespace stackshot {
@@ -61,15 +62,7 @@ TEST_F(MinigameKindsTest, BadSettingsFailAtLoadInOneLineNamingTheObjectAndTheFie
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
-        try {
-            Layout(c.object);
-            ADD_FAILURE() << "loaded";
-        } catch (const engine::AssetError& error) {
-            const std::string line = error.what();
-            EXPECT_NE(line.find(c.field), std::string::npos) << line;
-            EXPECT_NE(line.find(c.says), std::string::npos) << line;
-            EXPECT_EQ(line.find('\n'), std::string::npos) << line;
-        }
+        testing::ExpectRefused([&] { Layout(c.object); }, {c.field, c.says});
     }
 }
 

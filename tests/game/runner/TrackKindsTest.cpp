@@ -11,6 +11,7 @@
 #include "game/progression/Currency.h"
 #include "game/runner/SpeedObstacle.h"
 #include "tests/engine/assets/TempDir.h"
+#include "tests/support/RefusedLoad.h"
 #include "tests/game/runner/RunnerTrack.h"
 
 namespace stackshot {
@@ -39,16 +40,7 @@ TEST_F(TrackKindsTest, BadLayoutDataFailsAtLoadNamingTheFileTheObjectAndTheField
         const auto file =
             dir.Write("Broken.json", std::string(R"({"type": "LevelLayout", "scene": "Level9", "objects": [)") +
                                          R"({"kind": "Money"}, )" + c.object + "]}");
-        try {
-            layouts.LoadFile(file);
-            ADD_FAILURE() << "loaded";
-        } catch (const engine::AssetError& error) {
-            const std::string line = error.what();
-            EXPECT_NE(line.find("Broken.json"), std::string::npos) << line;
-            EXPECT_NE(line.find(c.field), std::string::npos) << line;
-            EXPECT_NE(line.find(c.says), std::string::npos) << line;
-            EXPECT_EQ(line.find('\n'), std::string::npos) << line;
-        }
+        testing::ExpectRefused([&] { layouts.LoadFile(file); }, {"Broken.json", c.field, c.says});
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/levels/LevelLayout.h"
 #include "game/stickmen/StickmanCard.h"
 #include "game/track/CumulativeDamage.h"
+#include "tests/support/RefusedLoad.h"
 #include "tests/engine/assets/TempDir.h"
 
 namespace stackshot::stickmantest {
@@ -130,14 +131,7 @@ TEST_F(Card, BadSettingsFailAtLoadNamingTheObjectAndTheField) {
         SCOPED_TRACE(c.object);
         const auto file = dir.Write("Broken.json", std::string(R"({"type": "LevelLayout", "scene": "Level9", "objects": [)") +
                                                        c.object + "]}");
-        try {
-            layouts.LoadFile(file);
-            ADD_FAILURE() << "loaded";
-        } catch (const engine::AssetError& error) {
-            const std::string line = error.what();
-            EXPECT_NE(line.find(c.field), std::string::npos) << line;
-            EXPECT_EQ(line.find('\n'), std::string::npos) << line;
-        }
+        testing::ExpectRefused([&] { layouts.LoadFile(file); }, {c.field});
     }
 }
 

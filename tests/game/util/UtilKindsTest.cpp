@@ -9,6 +9,7 @@
 #include "game/scenes/UtilKinds.h"
 #include "game/util/ObjectRotator.h"
 #include "tests/engine/assets/TempDir.h"
+#include "tests/support/RefusedLoad.h"
 #include "tests/game/util/BehaviourFixture.h"
 
 namespace stackshot {
@@ -42,15 +43,7 @@ TEST_F(UtilKindsTest, BadRotatorDataFailsAtLoadWithOneLineNamingTheObjectAndFiel
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
-        try {
-            Load(c.object);
-            ADD_FAILURE() << "loaded";
-        } catch (const engine::AssetError& error) {
-            const std::string line = error.what();
-            EXPECT_NE(line.find("Props.json"), std::string::npos) << line;
-            EXPECT_NE(line.find(c.field), std::string::npos) << line;
-            EXPECT_EQ(line.find('\n'), std::string::npos) << line;
-        }
+        testing::ExpectRefused([&] { Load(c.object); }, {"Props.json", c.field});
     }
 }
 
