@@ -37,29 +37,9 @@ std::vector<T*> All(engine::Scene& scene) {
     return found;
 }
 
-void CheckLevel(const LevelLayout& layout, std::vector<std::string>& problems) {
-    auto problem = [&](const std::string& what) { problems.push_back(layout.file + ": " + what); };
-    // What the objects themselves report while they are built and woken counts too.
-    engine::LogCapture log;
-    struct Reported {
-        engine::LogCapture& log;
-        std::function<void(const std::string&)> problem;
-        ~Reported() {
-            std::vector<std::string> seen;
-            for (const auto& line : log.Lines())
-                if (line.level == engine::LogLevel::Error &&
-                    std::find(seen.begin(), seen.end(), line.text) == seen.end()) {
-                    seen.push_back(line.text);
-                    problem("while building: " + line.text);
-                }
-        }
-    } reported{log, problem};
-    engine::Runtime rt;
-    rt.scenes().SetBuildList({layout.scene});
-    rt.scenes().RegisterBuilder(layout.scene, [&layout](engine::Scene&) { BuildLevelScene(layout); });
-    rt.scenes().LoadScene(layout.scene);
-    engine::Scene& scene = *rt.scenes().GetActiveScene();
+using Problem = std::function<void(const std::string&)>;
 
+void CheckObjects(engine::Scene& scene, const Problem& problem) {
     for (Gate* gate : All<Gate>(scene)) {
         if (!gate->GateCenter()) problem("gate \"" + PathOf(gate->transform()) + "\" has no centre");
         if (!gate->gateCollider) problem("gate \"" + PathOf(gate->transform()) + "\" has no pass trigger");
@@ -92,6 +72,25 @@ void CheckLevel(const LevelLayout& layout, std::vector<std::string>& problems) {
     if (weakest < kUnbreakableRow)
         problem("the finish field's last row has " + std::to_string(weakest) + " hit points; at least " +
                 std::to_string(kUnbreakableRow) + " keep a strong tower from running past the field");
+}
+
+void CheckLevel(const LevelLayout& layout, std::vector<std::string>& problems) {
+    auto problem = [&](const std::string& what) { problems.push_back(layout.file + ": " + what); };
+    engine::LogCapture log;
+    {
+        engine::Runtime rt;
+        rt.scenes().SetBuildList({layout.scene});
+        rt.scenes().RegisterBuilder(layout.scene, [&layout](engine::Scene&) { BuildLevelScene(layout); });
+        rt.scenes().LoadScene(layout.scene);
+        CheckObjects(*rt.scenes().GetActiveScene(), problem);
+    }
+    // What the objects themselves logged while built, woken and torn down counts too, once a line.
+    std::vector<std::string> seen;
+    for (const auto& line : log.Lines())
+        if (line.level == engine::LogLevel::Error && std::find(seen.begin(), seen.end(), line.text) == seen.end()) {
+            seen.push_back(line.text);
+            problem("while building: " + line.text);
+        }
 }
 
 }  // namespace

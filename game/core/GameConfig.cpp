@@ -108,4 +108,10 @@ void LoadGameConfig(GameConfig& c, engine::JsonReader& r) {
     if (c.SpeedBandMaterials.size() != 2) r.Invalid("SpeedBandMaterials", "expected 2 materials");
 }
 
+const GameConfig& GameConfigOrDefaults() {
+    static const GameConfig defaults;
+    const GameConfig* config = GameConfig::Instance();
+    return config ? *config : defaults;
+}
+
 }  // namespace stackshot

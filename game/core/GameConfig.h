@@ -103,4 +103,8 @@ public:
 
 void LoadGameConfig(GameConfig& config, engine::JsonReader& reader);
 
+// The loaded tuning, or a new asset's defaults when none is loaded (Instance
+// has logged that): for readers that carry on with the defaults.
+const GameConfig& GameConfigOrDefaults();
+
 }  // namespace stackshot

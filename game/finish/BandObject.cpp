@@ -12,15 +12,6 @@
 #include "game/finish/MinigameManager.h"
 
 namespace stackshot {
-namespace {
-
-const GameConfig& Config() {
-    static const GameConfig defaults;
-    const GameConfig* config = GameConfig::Instance();
-    return config ? *config : defaults;
-}
-
-}  // namespace
 
 void BandObject::JumpToBand(float newValue, float delay) {
     gameObject().SetActive(true);
@@ -44,7 +35,7 @@ void BandObject::HopOntoBand() {
     const engine::Vector3 on = band->GetBandPosition();
     const engine::Vector3 to{on.x, on.y + BandManager::kLandingHeight, transform().position().z};
     stage = Stage::Hopping;
-    step = engine::tween::Jump(transform(), to, kHopHeight, 1, Config().BandObjectJumpSpeed)
+    step = engine::tween::Jump(transform(), to, kHopHeight, 1, GameConfigOrDefaults().BandObjectJumpSpeed)
                .SetEase(engine::tween::Ease::Linear)
                .OnComplete([this] { MoveToMiniGame(); });
 }
@@ -56,7 +47,7 @@ void BandObject::MoveToMiniGame() {
         rb->angularVelocity = {};
     }
     MiniGameArea* area = minigame.Get();
-    const float speed = Config().BandForwardSpeed;
+    const float speed = GameConfigOrDefaults().BandForwardSpeed;
     if (!area || speed <= 0) {
         stage = Stage::Idle;  // it stays on the band
         return;

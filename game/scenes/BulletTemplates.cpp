@@ -15,7 +15,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Layers.h"
 #include "game/levels/LevelLayout.h"
 #include "game/stickmen/Bullet.h"
 #include "game/stickmen/BulletBlock.h"
@@ -164,7 +163,6 @@ BulletModel& BuildModel(const ModelLook& look, Transform& bullet) {
 
 // --- Track kinds ---
 
-constexpr float kTrackWidth = 9.6f;
 
 struct BulletBlockSettings {
     Vector3 size{3, 2.5f, 0.4f};
@@ -192,7 +190,7 @@ void BuildBulletBlock(const PlacedObject& o, const BulletBlockSettings& s, Trans
 
 void BuildTarget(const PlacedObject& o, const TargetSettings& s, Transform& root) {
     auto& go = PlaceInactive(o, root);
-    if (int layer = engine::Layers::NameToLayer("Target"); layer >= 0) go.SetLayer(layer);
+    SetLayerByName(go, "Target");
     StandingBox(go, s.size, true);
     // Receivers in this order: the health counts the hit, then the board recoils.
     auto& health = go.AddComponent<HealthScript>();
@@ -224,7 +222,7 @@ void BuildTarget(const PlacedObject& o, const TargetSettings& s, Transform& root
 engine::Template BulletTemplate() {
     return {"Bullet", [](Transform* parent) -> GameObject& {
                 auto& go = GameObject::Create("Bullet", parent);
-                if (int layer = engine::Layers::NameToLayer("Bullet"); layer >= 0) go.SetLayer(layer);
+                SetLayerByName(go, "Bullet");
                 auto& sphere = go.AddComponent<engine::SphereCollider>();
                 sphere.SetIsTrigger(true);
                 sphere.SetRadius(0.3f);

@@ -12,7 +12,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Layers.h"
 #include "game/core/GameConfig.h"
 #include "game/finish/FinishManager.h"
 #include "game/finish/FinishObject.h"
@@ -31,14 +30,8 @@ using engine::MeshKind;
 using engine::Transform;
 using engine::Vector3;
 
-// Wide enough to cover everywhere the runner can go between its side limits.
-constexpr float kTrackWidth = 9.6f;
 // A hexagon's depth from flat side to flat side, per unit of its width across corners.
 constexpr float kFlatPerCorner = 0.8660254f;
-
-void OnLayer(GameObject& go, const char* layer) {
-    if (int index = engine::Layers::NameToLayer(layer); index >= 0) go.SetLayer(index);
-}
 
 engine::TextMesh& Label(GameObject& parent, const char* name, Vector3 at, int fontSize, Color color) {
     auto& go = GameObject::Create(name, &parent.transform());
@@ -131,7 +124,7 @@ Money& BuildHiddenMoney(GameObject& hexagon) {
 void BuildHexagon(Transform& row, const std::string& name, float x, int health, bool green, const FinishFieldSettings& s) {
     auto& go = GameObject::Create(name, &row);
     go.SetTag("FinishObject");
-    OnLayer(go, "Target");
+    SetLayerByName(go, "Target");
     go.transform().SetLocalPosition({x, 0, 0});
     const float size = s.hexagonSize, height = s.hexagonHeight;
     const float corners = size / kFlatPerCorner;
@@ -210,7 +203,7 @@ void ReadWeaponEvolve(const JsonReader& r, WeaponEvolveSettings& s) {
 // damage receiver, so bullets pass through it.
 GameObject& BuildWeaponEvolve(const PlacedObject& o, const WeaponEvolveSettings& s, Transform& root) {
     auto& go = PlaceInactive(o, root);
-    OnLayer(go, "Target");
+    SetLayerByName(go, "Target");
     auto& evolve = go.AddComponent<WeaponEvolveObject>();
     evolve.health = s.health;
     evolve.screenMoveOffset = s.screenMoveOffset;

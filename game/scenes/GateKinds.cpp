@@ -13,7 +13,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Layers.h"
 #include "game/levels/LevelLayout.h"
 #include "game/track/Gate.h"
 #include "game/track/GateType.h"
@@ -158,7 +157,7 @@ void BuildWall(GameObject& go, Gate& gate) {
 
 // Everything of one gate on `go`, which is still inactive.
 Gate& BuildGateOn(GameObject& go, const GateSettings& s) {
-    if (int layer = engine::Layers::NameToLayer("Gate"); layer >= 0) go.SetLayer(layer);
+    SetLayerByName(go, "Gate");
     auto& gate = go.AddComponent<Gate>();
     gate.gateType = s.gateType;
     gate.currentValue = s.value;

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
 #include "game/levels/LevelLayout.h"
 
 namespace stackshot {
@@ -37,6 +38,10 @@ engine::GameObject& PlaceInactive(const PlacedObject& o, engine::Transform& root
     go.transform().SetLocalEulerAngles(o.rotation);
     if (tag) go.SetTag(tag);
     return go;
+}
+
+void SetLayerByName(engine::GameObject& go, const char* layer) {
+    if (int index = engine::Layers::NameToLayer(layer); index >= 0) go.SetLayer(index);
 }
 
 engine::BoxCollider& StandingBox(engine::GameObject& go, engine::Vector3 size, bool trigger) {

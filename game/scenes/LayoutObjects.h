@@ -19,6 +19,9 @@ class Transform;
 
 namespace stackshot {
 
+// Wide enough to cover everywhere the runner can go between its side limits.
+inline constexpr float kTrackWidth = 9.6f;
+
 // ` (Kind "name")`, so that a range error names the object as well as the field.
 std::string ObjectLabel(const engine::JsonReader& reader);
 
@@ -30,6 +33,9 @@ void PositiveSize(const engine::JsonReader& r, const char* key, engine::Vector3 
 // The placed object's root, made inactive: the kind sets every field before
 // anything of it wakes, then activates it.
 engine::GameObject& PlaceInactive(const PlacedObject& object, engine::Transform& root, const char* tag = nullptr);
+
+// Puts the object on the named physics layer; an unknown name leaves it where it is.
+void SetLayerByName(engine::GameObject& go, const char* layer);
 
 // A box collider standing on the object's origin (bottom at y 0).
 engine::BoxCollider& StandingBox(engine::GameObject& go, engine::Vector3 size, bool trigger);

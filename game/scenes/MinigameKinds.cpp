@@ -111,7 +111,7 @@ Amphora& BuildJar(Transform& stack, int k, float y, int pieceCount) {
 // first in the hierarchy.
 GameObject& BuildAmphoraStack(const PlacedObject& o, const AmphoraStackSettings& s, Transform& root) {
     auto& go = PlaceInactive(o, root);
-    if (int layer = engine::Layers::NameToLayer("Target"); layer >= 0) go.SetLayer(layer);
+    SetLayerByName(go, "Target");
     const float height = kJarHeight * static_cast<float>(s.jars);
     StandingBox(go, {kJarWidth + 0.2f, height, kJarWidth + 0.2f}, true);
 
@@ -137,7 +137,6 @@ GameObject& BuildAmphoraStack(const PlacedObject& o, const AmphoraStackSettings&
 
 // --- Minigame area ---
 
-constexpr float kTrackWidth = 9.6f;
 constexpr float kGateHeight = 5;
 constexpr float kGateDepth = 2;
 constexpr float kBandX = 6.8f;  // beside the track, outside the gateway's posts

@@ -28,10 +28,6 @@ using engine::Vector3;
 constexpr float kStartAcceleration = 2;
 constexpr float kRunnerWidth = 1.2f;
 
-float StickmanHeight() {
-    const GameConfig* config = GameConfig::Instance();
-    return config ? config->StickmanHeight : GameConfig{}.StickmanHeight;
-}
 struct RigPose {
     const char* name;
     Vector3 position;
@@ -126,7 +122,7 @@ GameObject& BuildRunner(engine::Transform* parent) {
     body.useGravity = false;
 
     // One stickman tall; the trigger grows as stickmen join the tower.
-    const float height = StickmanHeight();
+    const float height = GameConfigOrDefaults().StickmanHeight;
     auto& col = go.AddComponent<engine::BoxCollider>();
     col.SetIsTrigger(true);
     col.SetSize({kRunnerWidth, height, kRunnerWidth});

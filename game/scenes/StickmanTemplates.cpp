@@ -11,7 +11,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Layers.h"
 #include "game/core/GameConfig.h"
 #include "game/levels/LevelLayout.h"
 #include "game/runner/LeanMovementDirection.h"
@@ -194,7 +193,7 @@ void BuildCard(const PlacedObject& o, const CardSettings& s, Transform& root) {
 
     // The meter takes the bullets: a trigger on the layer the aim looks for.
     auto& meterGo = GameObject::Create("Meter", &go.transform());
-    if (int layer = engine::Layers::NameToLayer("Target"); layer >= 0) meterGo.SetLayer(layer);
+    SetLayerByName(meterGo, "Target");
     auto& meterBox = meterGo.AddComponent<engine::BoxCollider>();
     meterBox.SetIsTrigger(true);
     meterBox.SetSize(kCardSize);

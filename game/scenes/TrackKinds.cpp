@@ -11,7 +11,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Layers.h"
 #include "game/core/GameConfig.h"
 #include "game/levels/LevelLayout.h"
 #include "game/runner/ForceBackOnTouch.h"
@@ -30,8 +29,6 @@ using engine::MeshKind;
 using engine::Transform;
 using engine::Vector3;
 
-// Wide enough to cover everywhere the runner can go between its side limits.
-constexpr float kTrackWidth = 9.6f;
 
 struct MoneySettings {};
 struct ObstacleSettings {
@@ -101,8 +98,7 @@ GameObject& BuildSpeedZone(const PlacedObject& o, const SpeedZoneSettings& s, Tr
     auto& marker = band.AddComponent<SpeedObstacle>();
     marker.meshRenderer = &renderer;
     // Its sign says whether the zone is faster or slower than the normal run.
-    const GameConfig* config = GameConfig::Instance();
-    marker.speed = s.speed - (config ? config->ForwardSpeed : GameConfig{}.ForwardSpeed);
+    marker.speed = s.speed - GameConfigOrDefaults().ForwardSpeed;
     return go;
 }
 
@@ -129,7 +125,7 @@ GameObject& BuildFinishLine(const PlacedObject& o, const FinishLineSettings& s, 
 // runner back like an obstacle; shot down, it drops the money it carries.
 GameObject& BuildEnemy(const PlacedObject& o, const EnemySettings& s, Transform& root) {
     auto& go = PlaceInactive(o, root, "Obstacle");
-    if (int layer = engine::Layers::NameToLayer("Target"); layer >= 0) go.SetLayer(layer);
+    SetLayerByName(go, "Target");
     StandingBox(go, {1.4f, 3, 1.2f}, true);
     Mesh(go, MeshKind::Capsule, {1, 2, 1}, {0, 1, 0}, Color::FromRgb(0xd63031));
     Mesh(GameObject::Create("Head", &go.transform()), MeshKind::Sphere, {0.8f, 0.8f, 0.8f}, {0, 2.4f, 0},
@@ -157,7 +153,7 @@ GameObject& BuildEnemy(const PlacedObject& o, const EnemySettings& s, Transform&
 GameObject& BuildFloor(const PlacedObject& o, const FloorSettings& s, Transform& root) {
     // Runs `length` ahead of its position.
     auto& go = PlaceInactive(o, root);
-    if (int layer = engine::Layers::NameToLayer("Ground"); layer >= 0) go.SetLayer(layer);
+    SetLayerByName(go, "Ground");
     Mesh(go, MeshKind::Plane, {s.width, 1, s.length}, {0, 0, s.length / 2}, Color::FromRgb(0xdfe6ee));
     return go;
 }

@@ -66,7 +66,7 @@ void BuildRotator(const PlacedObject& o, const RotatorSettings& s, Transform& ro
 }
 
 struct LoseZoneSettings {
-    float width = 9.6f;   // across the track
+    float width = kTrackWidth;
     float length = 4;     // along it, ahead of the position
     float delay = 0;      // seconds between the touch and the loss
 };

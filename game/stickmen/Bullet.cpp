@@ -46,12 +46,6 @@ constexpr HitEffect kHitEffects[Weapon::kTypeCount] = {
 // amphora group at its current amphora); a redirect may lead to another one.
 constexpr int kMaxRedirects = 2;
 
-const GameConfig& Config() {
-    static const GameConfig defaults;
-    const GameConfig* config = GameConfig::Instance();
-    return config ? *config : defaults;
-}
-
 }  // namespace
 
 void Bullet::Awake() {
@@ -87,7 +81,7 @@ void Bullet::Fire(float shotDamage, float additionalJumpPower, engine::Vector3 d
     transform().SetParent(nullptr, true);
     if (col) col->SetEnabled(true);
 
-    const GameConfig& config = Config();
+    const GameConfig& config = GameConfigOrDefaults();
     const engine::Vector3 start = transform().position();
     const bool curved = currentModel && currentModel->CurveShot();
     const float jump = curved ? config.BulletJumpPower + additionalJumpPower : 0.0f;
@@ -136,7 +130,7 @@ void Bullet::Hit(IDamageable& damageable) {
 void Bullet::Deactivate(engine::Transform* hittedTransform) {
     PlayHitParticle(hittedTransform);
     disappearPending = true;
-    disappearAt = engine::Time::Now() + Config().BulletDisappearDelay;
+    disappearAt = engine::Time::Now() + GameConfigOrDefaults().BulletDisappearDelay;
     Stop();
 }
 

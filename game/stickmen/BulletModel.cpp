@@ -20,8 +20,7 @@ void BulletModel::Activate() {
     if (!model) return;
     model->SetActive(true);
     model->transform().SetLocalScale({0.1f, 0.1f, 0.1f});
-    const GameConfig* config = GameConfig::Instance();
-    const float time = config ? config->BulletScaleUpTime : GameConfig{}.BulletScaleUpTime;
+    const float time = GameConfigOrDefaults().BulletScaleUpTime;
     scaleTween.Kill();
     scaleTween = engine::tween::Scale(model->transform(), engine::Vector3{1, 1, 1}, time)
                      .SetEase(engine::tween::Ease::OutCubic);

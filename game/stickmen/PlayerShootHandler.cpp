@@ -17,8 +17,7 @@ float CurrentFireRate() {
 }
 
 float SpreadYaw() {
-    const GameConfig* config = GameConfig::Instance();
-    return static_cast<float>(config ? config->BulletRotation : GameConfig{}.BulletRotation);
+    return static_cast<float>(GameConfigOrDefaults().BulletRotation);
 }
 
 }  // namespace

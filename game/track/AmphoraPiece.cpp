@@ -41,9 +41,7 @@ void AmphoraPiece::Break() {
         rb->AddForce(explosionDirection * (amphora && amphora->Parent() ? amphora->Parent()->BreakForce() : 0.0f));
     }
     if (amphora) amphora->RemovePiece(*this);
-    const GameConfig* config = GameConfig::Instance();
-    const float delay = config ? config->AmphoraPieceCollectDelay : GameConfig{}.AmphoraPieceCollectDelay;
-    if (bandObject) bandObject->JumpToBand(0, delay);
+    if (bandObject) bandObject->JumpToBand(0, GameConfigOrDefaults().AmphoraPieceCollectDelay);
 }
 
 void AmphoraPiece::DamageEffect() {

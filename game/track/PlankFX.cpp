@@ -11,8 +11,7 @@ namespace stackshot {
 namespace {
 
 float PlankBackForce() {
-    const GameConfig* config = GameConfig::Instance();
-    return config ? config->PlankBackForce : GameConfig{}.PlankBackForce;
+    return GameConfigOrDefaults().PlankBackForce;
 }
 
 }  // namespace

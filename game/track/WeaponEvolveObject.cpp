@@ -26,12 +26,6 @@ namespace {
 constexpr const char* kPiecePool = "WeaponEvolveObjectPiece";
 constexpr size_t kExpectedPieces = 64;  // a busy volley's worth, so flights do not grow the list
 
-const GameConfig& Config() {
-    static const GameConfig defaults;
-    const GameConfig* config = GameConfig::Instance();
-    return config ? *config : defaults;
-}
-
 }  // namespace
 
 void WeaponEvolveObject::Awake() { moveObjects.reserve(kExpectedPieces); }
@@ -62,7 +56,7 @@ void WeaponEvolveObject::TakeDamage(float damage, engine::Vector3) {
 }
 
 void WeaponEvolveObject::SpawnPieces() {
-    const int count = Config().WeaponEvolveObjectPieceCount;
+    const int count = GameConfigOrDefaults().WeaponEvolveObjectPieceCount;
     PoolManager* pools = PoolManager::Instance();
     const engine::Vector3 origin = transform().position();
     for (int i = 0; i < count; ++i) {
@@ -97,7 +91,7 @@ bool WeaponEvolveObject::PieceTarget(engine::Vector3& out) {
 void WeaponEvolveObject::Update() {
     if (!stepping || moveObjects.empty()) return;
     if (!PieceTarget(worldPos)) return;
-    const GameConfig& config = Config();
+    const GameConfig& config = GameConfigOrDefaults();
     const float step = config.EvolvePieceSpeed * engine::Time::DeltaTime();
     const float share = stepDamage / static_cast<float>(std::max(1, config.WeaponEvolveObjectPieceCount));
     // By index while the list shrinks: the piece that moves into a freed index
