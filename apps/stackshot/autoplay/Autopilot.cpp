@@ -140,9 +140,7 @@ void Autopilot::Shop() {
     engine::Button* button = cheapest ? cheapest->gameObject().GetComponentInChildren<engine::Button>() : nullptr;
     if (button) {
         bought_.push_back(cheapest->upgradePart->UpgradeName());
-        const engine::Vector2 at = engine::ClickPoint(*button);
-        input_.PointerDown(at);
-        input_.PointerUp();
+        Click(*button);
         wait_ = kFramesBetweenBuys;
         return;
     }
@@ -194,10 +192,15 @@ void Autopilot::LeavePanel() {
     if (wait_-- > 0) return;
     current_.moneyEarned = Currency() - startCurrency_;
     results_.push_back(current_);
-    const engine::Vector2 at = engine::ClickPoint(*button);
+    Click(*button);
+    state_ = static_cast<int>(results_.size()) >= levels_ ? State::Finishing : State::WaitLevel;
+}
+
+// Down and up in one frame, as a finger tapping the button.
+void Autopilot::Click(const engine::Button& button) {
+    const engine::Vector2 at = engine::ClickPoint(button);
     input_.PointerDown(at);
     input_.PointerUp();
-    state_ = static_cast<int>(results_.size()) >= levels_ ? State::Finishing : State::WaitLevel;
 }
 
 void Autopilot::Press(engine::Vector2 at) {

@@ -12,7 +12,10 @@
 #include "game/core/GameEventType.h"
 #include "game/core/RunStats.h"
 
-namespace engine { class Input; }
+namespace engine {
+class Button;
+class Input;
+}  // namespace engine
 
 namespace stackshot::app {
 
@@ -32,6 +35,7 @@ private:
 
     void Shop();
     void Steer(float dt);
+    void Click(const engine::Button& button);
     void Press(engine::Vector2 at);
     void Release();
     void BeginResult();
