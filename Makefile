@@ -4,6 +4,10 @@ BUILD := build
 ASAN_BUILD := build-asan
 RELEASE_BUILD := build-release
 CMAKE_FLAGS ?=
+# One compiler cache for every clone on this machine: paths below the clone are
+# hashed relative to it, so a fresh clone (as CI makes) reuses earlier builds.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
 
 .PHONY: all setup build play test test-plain test-sanitized bench screenshots clean
 
