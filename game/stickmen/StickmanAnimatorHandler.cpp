@@ -17,9 +17,17 @@ constexpr float kPoseFade = 0.1f;
 constexpr int kPoseLayer = 0;
 }  // namespace
 
+engine::Animator* StickmanAnimatorHandler::ShownBodyAnimator() const {
+    // Switched off or not: a body switch may run while the stickman stands on a
+    // holder that is itself being switched, and the lookup must not miss then.
+    StickmanBody* body = stickman ? stickman->Body() : nullptr;
+    return body ? body->gameObject().GetComponentInChildren<engine::Animator>(true)
+                : gameObject().GetComponentInChildren<engine::Animator>(true);
+}
+
 void StickmanAnimatorHandler::Init() {
     stickman = gameObject().GetComponent<Stickman>();
-    animator = gameObject().GetComponentInChildren<engine::Animator>();
+    animator = ShownBodyAnimator();
     if (gameObject().GetComponentInParent<StickmanCard>()) CardPosition();
     if (animator) {
         auto* player = Player::Instance();
@@ -28,7 +36,7 @@ void StickmanAnimatorHandler::Init() {
 }
 
 void StickmanAnimatorHandler::Refresh() {
-    animator = gameObject().GetComponentInChildren<engine::Animator>();
+    animator = ShownBodyAnimator();
     if (!animator) return;
     animator->SetBool("Fire", true);
     ApplyFire();

@@ -28,6 +28,7 @@ public:
     engine::Animator* Animator() const { return animator; }
 
 private:
+    engine::Animator* ShownBodyAnimator() const;
     void CardPosition();
     void ApplyPose();
     void ApplyFire();

@@ -1,5 +1,6 @@
 // Whole runs of the real binary on the shipped levels: a run steered by hand
-// through the gates, and the autoplay over the first chapter.
+// through the gates, the tower's volleys after it changed, and the autoplay
+// over the first chapter.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/SqlitePrefsStore.h"
 #include "tests/support/Process.h"
 
 namespace stackshot {
@@ -21,6 +23,7 @@ struct Played {
     std::vector<std::string> events;
     nlohmann::json summary;
     std::string out;
+    std::vector<int> volleys;  // shots per frame that fired any, from GameStart to GameEnd
 };
 
 struct TrackRunTest : ::testing::Test {
@@ -35,19 +38,43 @@ struct TrackRunTest : ::testing::Test {
         Played run;
         run.out = r.out;
         std::istringstream in(ReadFile(report));
+        bool running = false;
+        long lastShotFrame = -1;
         for (std::string line; std::getline(in, line);) {
             if (line.empty()) continue;
             auto j = nlohmann::json::parse(line);
             if (j.contains("summary")) run.summary = j["summary"];
             else if (j.contains("event")) run.events.push_back(j["event"]);
+            if (j.value("event", "") == "GameStart") running = true;
+            if (j.value("event", "") == "GameEnd") running = false;
+            if (running && j.contains("shot")) {
+                const long frame = j["frame"];
+                if (frame != lastShotFrame) run.volleys.push_back(0);
+                ++run.volleys.back();
+                lastShotFrame = frame;
+            }
         }
         return run;
     }
-    Played PlayScript(const std::string& script) {
+    Played PlayScript(const std::string& script, std::vector<std::string> args = {}) {
         WriteFile(dir + "/script.txt", script);
-        return Play({"--script", dir + "/script.txt"});
+        args.insert(args.end(), {"--script", dir + "/script.txt"});
+        return Play(args);
+    }
+    // A copy of the content whose first level is `objects` (layout lines) on a 200-unit track.
+    std::string ContentWithFirstLevel(const std::string& objects) {
+        const std::string content = dir + "/content";
+        std::filesystem::copy(STACKSHOT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+        WriteFile(content + "/scenes/Level1.json",
+                  R"({"type": "LevelLayout", "name": "Level1Layout", "scene": "Level1", "length": 200, "objects": [
+                     {"kind": "Floor", "position": [0, 0, -20], "length": 260},)" +
+                      objects + "]}");
+        return content;
     }
 };
+
+// Pressed once and held straight ahead: the run starts and the tower goes down the middle.
+const std::string kRunStraight = "0.5 press 360 900\n0.6 release\n";
 
 TEST_F(TrackRunTest, ASteeredFirstLevelIsWonAtTheFinishFieldAndTheSignKeepsItsPlace) {
     // One press held down: through the left gate of the first pair, the right one of the second.
@@ -80,6 +107,20 @@ TEST_F(TrackRunTest, ASteeredFirstLevelIsWonAtTheFinishFieldAndTheSignKeepsItsPl
     Played next = PlayScript("on LevelLoaded+0.3 quit\n");
     EXPECT_EQ(next.summary["track"]["highScore"], highScore);
     EXPECT_EQ(next.summary["track"]["highScoreSignZ"], highScore);
+}
+
+TEST_F(TrackRunTest, AfterAPurchaseThatRaisesTheAgeEveryStickmanOfTheTowerFires) {
+    {
+        engine::SqlitePrefsStore store(prefs);
+        store.SetInt("Capacitylevel", 20);  // three stickmen
+        store.SetInt("Evolutionlevel", 9);  // one purchase short of the second age
+        store.SetFloat("currency", 1000);
+    }
+    Played run = PlayScript("0.2 buy Evolution\n" + kRunStraight + "5.5 quit\n");
+    ASSERT_EQ(run.summary["tower"]["count"], 3) << run.summary["tower"];
+    EXPECT_EQ(run.summary["tower"]["stickmen"][2]["age"], 2);
+    ASSERT_GE(run.volleys.size(), 5u);
+    EXPECT_EQ(run.volleys, std::vector<int>(run.volleys.size(), 3));
 }
 
 TEST_F(TrackRunTest, TheAutoplayWinsTheFirstChapterGrowingAndEarningMoreEachLevelTheSameWayTwice) {
