@@ -47,6 +47,17 @@ void Stickman::Init() {
     initialized = true;
 }
 
+void Stickman::OnEnable() {
+    // Only a dead one is switched on again from the pool; a living one switched
+    // on with its holder keeps its place.
+    if (!isDead) return;
+    isDead = false;
+    located = false;
+    isMain = false;
+    holder = nullptr;
+    towerIndex = 0;
+}
+
 void Stickman::UpdateLevel(int lvl) {
     if (bodies.empty()) return;
     const int count = std::min(static_cast<int>(bodies.size()), kAgeCount);

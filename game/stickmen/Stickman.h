@@ -45,6 +45,8 @@ public:
     void FixScale();
 
     void Awake() override { Init(); }
+    // A stickman that died went back to its pool: handed out again, it is a new one.
+    void OnEnable() override;
 
 private:
     void Init();

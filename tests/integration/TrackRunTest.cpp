@@ -123,6 +123,28 @@ TEST_F(TrackRunTest, AfterAPurchaseThatRaisesTheAgeEveryStickmanOfTheTowerFires)
     EXPECT_EQ(run.volleys, std::vector<int>(run.volleys.size(), 3));
 }
 
+TEST_F(TrackRunTest, AStickmanReplacedByACardAndPaidOutAgainByAMinigameJoinsTheTower) {
+    // Each stack pays a place or two, each area pays them out as stickmen of the first
+    // age; the card replaces the first one paid, the lowest under a tower of the second age.
+    engine::SqlitePrefsStore(prefs).SetInt("Evolutionlevel", 10);
+    const std::string content = ContentWithFirstLevel(R"(
+        {"kind": "AmphoraStack", "name": "Stack1", "position": [0, 0, 30], "health": 3, "jars": 1},
+        {"kind": "MinigameArea", "name": "Minigame1", "position": [0, 0, 50], "bandLength": 30},
+        {"kind": "StickmanCard", "name": "Replace", "position": [0, 0, 70], "cardAge": 2, "cardType": "Replace"},
+        {"kind": "AmphoraStack", "name": "Stack2", "position": [0, 0, 100], "health": 3, "jars": 1},
+        {"kind": "MinigameArea", "name": "Minigame2", "position": [0, 0, 120], "bandLength": 30},
+        {"kind": "FinishLine", "position": [0, 0, 150]},
+        {"kind": "FinishField", "name": "Field", "position": [0, 0, 158], "rows": 2, "healths": [1, 10001]})");
+    Played run = PlayScript(kRunStraight + "on ReachedFinish+0.5 quit\n", {"--content", content});
+    const auto& payouts = run.summary["track"]["minigamePayouts"];
+    ASSERT_EQ(payouts.size(), 2u) << payouts;
+    const int tower = run.summary["tower"]["count"];
+    EXPECT_EQ(tower, 1 + payouts[0]["stickmen"].get<int>() + payouts[1]["stickmen"].get<int>()) << payouts;
+    ASSERT_FALSE(run.volleys.empty());
+    EXPECT_EQ(run.volleys.back(), tower) << ::testing::PrintToString(run.volleys);
+    EXPECT_GE(tower, 3);
+}
+
 TEST_F(TrackRunTest, TheAutoplayWinsTheFirstChapterGrowingAndEarningMoreEachLevelTheSameWayTwice) {
     Played first = Play({"--autoplay", "--levels", "5", "--seed", "3"});
     const auto& results = first.summary["autoplay"];
