@@ -40,7 +40,8 @@ void Player::OnForce(float, float) {
 }
 
 void Player::OnForceEnded() {
-    if (slideMovement) slideMovement->Run();
+    // A throw that lands after the run ended must not start the runner again.
+    if (slideMovement && !runEnded) slideMovement->Run();
 }
 
 void Player::Start() {
@@ -57,7 +58,10 @@ void Player::Start() {
         pastFinishLine = true;
         if (const GameConfig* config = GameConfig::Instance()) slideMovement->forwardSpeed = config->FinishSpeed;
     });
-    bus->SubscribeEvent(GameEventType::GameEnd, [this] { slideMovement->Run(false, false); });
+    bus->SubscribeEvent(GameEventType::GameEnd, [this] {
+        runEnded = true;
+        slideMovement->Run(false, false);
+    });
     // The trigger grows with the tower; nothing shrinks it again.
     bus->SubscribeEvent(GameEventType::StickmanAdded, [this] {
         const GameConfig* config = GameConfig::Instance();

@@ -147,6 +147,19 @@ TEST_F(PlayerContactsTest, ForceBackThrowsTheRunnerBackAndRunsItAgainOnLanding) 
     }
 }
 
+TEST_F(PlayerContactsTest, AKnockBackThatLandsAfterTheRunEndedLeavesTheRunnerStill) {
+    Place(R"({"kind": "ForceBack", "position": [0, 0, 3], "jumpDistance": 6, "jumpTime": 0.5})");
+    StartRun();
+    Frames(30);  // thrown back at 0.4 s, in the air until 0.9 s
+    GameManager::Instance()->WinGame();
+    Frames(60);  // landed
+    EXPECT_FALSE(movement().forward);
+    EXPECT_FALSE(movement().slide);
+    const float z = Position().z;
+    Frames(30);
+    EXPECT_EQ(Position().z, z);
+}
+
 TEST_F(PlayerContactsTest, SpeedZoneOverridesTheForwardSpeedWhileTheRunnerIsInside) {
     Place(R"({"kind": "SpeedZone", "position": [0, 0, 6], "speed": 15, "length": 6})");
     StartRun();
