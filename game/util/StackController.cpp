@@ -135,24 +135,28 @@ void StackController::Remove(std::vector<Transform*>& chain, Transform& removed,
 
 void StackController::StartWave(std::vector<Transform*>& chain) {
     if (chain.size() < 2) return;
-    waves.push_back({&chain, static_cast<int>(chain.size()) - 1, 0});
-    StepWaves();  // the first step is at once
+    Wave wave{&chain, static_cast<int>(chain.size()) - 1, 0};
+    // The first step is at once, and only this wave's: the others keep their pace.
+    if (!StepWave(wave, 0)) waves.push_back(wave);
 }
 
 void StackController::StepWaves() {
     const float dt = engine::Time::DeltaTime();
     for (size_t w = 0; w < waves.size();) {
-        Wave& wave = waves[w];
-        if (wave.untilNext > 0) wave.untilNext -= dt;
-        if (wave.untilNext <= 0) {
-            // The chain may have lost pieces since the wave began.
-            if (wave.next < static_cast<int>(wave.chain->size())) PunchPiece(*(*wave.chain)[wave.next]);
-            --wave.next;
-            wave.untilNext = waveFrequency;
-        }
-        if (wave.next < 1) waves.erase(waves.begin() + static_cast<std::ptrdiff_t>(w));
+        if (StepWave(waves[w], dt)) waves.erase(waves.begin() + static_cast<std::ptrdiff_t>(w));
         else ++w;
     }
+}
+
+bool StackController::StepWave(Wave& wave, float dt) {
+    if (wave.untilNext > 0) wave.untilNext -= dt;
+    if (wave.untilNext <= 0) {
+        // The chain may have lost pieces since the wave began.
+        if (wave.next < static_cast<int>(wave.chain->size())) PunchPiece(*(*wave.chain)[wave.next]);
+        --wave.next;
+        wave.untilNext = waveFrequency;
+    }
+    return wave.next < 1;
 }
 
 void StackController::PunchPiece(Transform& piece) {

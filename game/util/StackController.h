@@ -73,6 +73,8 @@ private:
                 float step);
     void StartWave(std::vector<engine::Transform*>& chain);
     void StepWaves();
+    // One step of one wave after `dt` seconds; true when the wave is over.
+    bool StepWave(Wave& wave, float dt);
     void PunchPiece(engine::Transform& piece);
 
     bool initialized = false;

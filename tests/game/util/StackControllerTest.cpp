@@ -113,6 +113,17 @@ TEST_F(StackControllerTest, AWavePunchesFromTheLastPieceForwardAndLeavesTheModel
     for (Transform* t : chain) EXPECT_EQ(t->localScale(), (Vector3{1, 1, 1}));
 }
 
+TEST_F(StackControllerTest, AWaveStartingLeavesTheRunningOnesToTheirOwnPace) {
+    Frames(8);  // the start waves are over
+    stack->CollectBackStack(Piece());
+    stack->CollectFrontStack(Piece());  // a second wave, in the same frame
+    Frames(1);
+    std::vector<bool> punched;
+    for (Transform* t : stack->BackStack()) punched.push_back(t->localScale() != Vector3{1, 1, 1});
+    // As with the back wave alone: the new last piece and the one before it, no further.
+    EXPECT_EQ(punched, (std::vector<bool>{false, false, false, true, true}));
+}
+
 TEST_F(StackControllerTest, AfterDisableControlsPiecesStillJoinEveryHalfSecond) {
     EventManager::Instance()->RaiseEvent(GameEventType::GameStart);
     Frames(4);  // half a second
