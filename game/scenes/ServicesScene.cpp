@@ -31,8 +31,11 @@ void BuildAdminPanel(engine::Transform& canvas) {
     auto& go = ui::Fill("AdminPanel", canvas, false);
     ui::AddImage(go, engine::Color(0, 0, 0, 0.7f));
     auto& panel = go.AddComponent<AdminPanel>();
+    panel.backdrop = &go.AddComponent<engine::Button>();
     panel.activateFPS = &ui::MakeButton("ActivateFPSButton", go.transform(), {0.5f, 0.5f}, {0, 0}, {420, 120},
                                         engine::Color::FromRgb(0x1d2340), "SHOW FPS");
+    panel.closeButton = &ui::MakeButton("AdminCloseButton", go.transform(), {1, 1}, {-70, -180}, {96, 96},
+                                        engine::Color::FromRgb(0xd63031), "X", 44);
 }
 }  // namespace
 

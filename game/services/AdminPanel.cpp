@@ -9,13 +9,20 @@
 namespace stackshot {
 
 void AdminPanel::Awake() {
-    if (!activateFPS) return;
     // Wired once; the panel answers only while it is enabled.
     engine::Ref<AdminPanel> self(this);
-    activateFPS->onClick.AddListener([self] {
-        if (self && self->IsActiveAndEnabled()) self->ActivateFPS();
-    });
+    if (activateFPS)
+        activateFPS->onClick.AddListener([self] {
+            if (self && self->IsActiveAndEnabled()) self->ActivateFPS();
+        });
+    for (engine::Button* closer : {closeButton, backdrop})
+        if (closer)
+            closer->onClick.AddListener([self] {
+                if (self && self->IsActiveAndEnabled()) self->Close();
+            });
 }
+
+void AdminPanel::Close() { gameObject().SetActive(false); }
 
 void AdminPanel::ActivateFPS() {
     engine::Prefs::SetInt(fpsKey, 1);
