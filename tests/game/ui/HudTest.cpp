@@ -53,7 +53,7 @@ TEST_F(HudTest, FreePlacesFollowTheCapacityAndTheTowerAndMayBeNegative) {
     Seconds(0.2f);  // the first count comes 0.1 s after it initialises
     auto& places = Get<CapacityValueText>();
     auto& text = *places.gameObject().GetComponent<engine::Text>();
-    if (!StickmanManager::Instance()) GTEST_SKIP() << "the main scene has no tower yet";
+    ASSERT_NE(StickmanManager::Instance(), nullptr) << "the main scene builds the tower";
     const int capacity = PlayerStats::Instance()->CapacityLevel();
     const int stickmen = static_cast<int>(StickmanManager::Instance()->Stickmen().size());
     ASSERT_GT(stickmen, 0);
