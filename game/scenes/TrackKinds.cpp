@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/JsonReader.h"
 #include "engine/math/MathJson.h"
 #include "engine/physics/BoxCollider.h"
@@ -18,6 +19,7 @@
 #include "game/runner/SpeedObstacle.h"
 #include "game/runner/SpeedOverride.h"
 #include "game/track/Enemy.h"
+#include "game/track/EnemyAnimator.h"
 #include "engine/render/TextMesh.h"
 
 namespace stackshot {
@@ -127,11 +129,19 @@ GameObject& BuildEnemy(const PlacedObject& o, const EnemySettings& s, Transform&
     auto& go = PlaceInactive(o, root, "Obstacle");
     SetLayerByName(go, "Target");
     StandingBox(go, {1.4f, 3, 1.2f}, true);
-    Mesh(go, MeshKind::Capsule, {1, 2, 1}, {0, 1, 0}, Color::FromRgb(0xd63031));
-    Mesh(GameObject::Create("Head", &go.transform()), MeshKind::Sphere, {0.8f, 0.8f, 0.8f}, {0, 2.4f, 0},
+    // The figure is a body of its own, so that its flinch and fall leave the collider in place.
+    auto& body = GameObject::Create("Body", &go.transform());
+    Mesh(body, MeshKind::Capsule, {1, 2, 1}, {0, 1, 0}, Color::FromRgb(0xd63031));
+    Mesh(GameObject::Create("Head", &body.transform()), MeshKind::Sphere, {0.8f, 0.8f, 0.8f}, {0, 2.4f, 0},
          Color::FromRgb(0xff7675));
+    auto& animator = go.AddComponent<engine::Animator>();
+    animator.SetController(&EnemyAnimatorController());
+    auto& pose = go.AddComponent<EnemyPose>();
+    pose.animator = &animator;
+    pose.body = &body.transform();
     auto& enemy = go.AddComponent<Enemy>();
     enemy.enemyHealth = s.health;
+    enemy.animator = &animator;
     auto& display = GameObject::Create("HealthDisplay", &go.transform());
     display.transform().SetLocalPosition({0, 3.6f, 0});
     auto& label = GameObject::Create("HealthText", &display.transform());

@@ -48,7 +48,10 @@ void Enemy::CheckDeath() {
         money->SetParent(nullptr);
         engine::tween::Jump(*money, position + engine::Vector3{0, 0, 10}, 3, 1, 0.35f);
     }
-    if (animator) animator->SetTrigger("Die");
+    if (animator) {
+        animator->ResetTrigger("Hit");  // the fall takes the killing bullet's flinch's place
+        animator->SetTrigger("Die");
+    }
     if (auto* collider = gameObject().GetComponent<engine::Collider>()) collider->SetEnabled(false);
     engine::rx::Timer(RemoveDelay).TakeUntilDisable(*this).Subscribe([this](long) { gameObject().SetActive(false); });
 }

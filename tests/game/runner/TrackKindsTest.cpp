@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -10,6 +11,7 @@
 #include "game/levels/LevelLayout.h"
 #include "game/progression/Currency.h"
 #include "game/runner/SpeedObstacle.h"
+#include "game/track/Enemy.h"
 #include "tests/engine/assets/TempDir.h"
 #include "tests/support/RefusedLoad.h"
 #include "tests/game/runner/RunnerTrack.h"
@@ -101,6 +103,32 @@ TEST_F(TrackKindsTest, SpeedBandShowsWhetherTheZoneIsFasterAndScrollsOncePerFram
         zone.SetActive(false);
         EXPECT_EQ(material->mainTextureOffset, (engine::Vector2{0, 0}));
     }
+}
+
+TEST_F(TrackKindsTest, AnEnemyFlinchesAtAHitAndFallsWhenShotDown) {
+    auto& go = Place(R"({"kind": "Enemy", "position": [0, 0, 40], "health": 2, "carriesMoney": false})");
+    auto* enemy = go.GetComponent<Enemy>();
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_NE(enemy->animator, nullptr);
+    engine::Transform& body = *go.transform().Find("Body");
+    auto state = [&] { return std::string(enemy->animator->GetCurrentAnimatorStateInfo(0).name); };
+    auto lean = [&] { return body.localEulerAngles().x; };
+    Frames(1);
+    EXPECT_EQ(state(), "Idle");
+
+    enemy->OnBulletEntered(1, engine::GameObject::Create("Bullet"));
+    Frames(9);  // half-way through the flinch
+    EXPECT_EQ(state(), "Hit");
+    EXPECT_NEAR(lean(), 20, 1);
+    Frames(20);
+    EXPECT_EQ(state(), "Idle");
+    EXPECT_NEAR(lean(), 0, 1e-3f);
+
+    enemy->OnBulletEntered(1, engine::GameObject::Create("Bullet"));
+    Frames(40);
+    EXPECT_EQ(state(), "Die");
+    EXPECT_NEAR(lean(), 90, 1);
+    EXPECT_NEAR(go.transform().eulerAngles().x, 0, 1e-3f);  // the collider stays upright
 }
 
 TEST_F(TrackKindsTest, ALoseZoneLosesTheRunOnlyForTheRunnerAndAfterItsDelay) {
