@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "game/finish/BandAnimation.h"
+#include "game/finish/BandLocator.h"
 #include "game/finish/BandManager.h"
 #include "game/finish/BandObject.h"
 #include "game/finish/MiniGameArea.h"
@@ -173,6 +174,7 @@ void Box(GameObject& parent, const char* name, Vector3 at, Vector3 size, int col
 
 void BuildBand(GameObject& area, float length) {
     auto& band = GameObject::Create("Band", &area.transform());
+    band.AddComponent<BandLocator>();
     band.transform().SetLocalPosition({kBandX, 0, -BandObject::kRideEndBeforeArea - length / 2});
     Mesh(band, MeshKind::Box, {kBandWidth, kBandTop, length}, {0, kBandTop / 2, 0}, Color::FromRgb(0x4a4f57));
     auto& belt = GameObject::Create("Belt", &band.transform());

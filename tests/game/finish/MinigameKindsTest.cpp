@@ -9,6 +9,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Layers.h"
 #include "game/finish/BandAnimation.h"
+#include "game/finish/BandLocator.h"
 #include "game/finish/BandManager.h"
 #include "game/finish/MiniGameArea.h"
 #include "game/finish/MinigameManager.h"
@@ -109,7 +110,9 @@ TEST_F(MinigameKindsTest, ALevelGetsItsJarsItsAreasAndOneManagerAndBandLineForAl
         EXPECT_GT(std::fabs(area->Grinder()->position().x), 4.8f);  // off the track
         EXPECT_NEAR(area->Grinder()->position().x, bandX, 1e-4f);
         EXPECT_LT(area->Grinder()->position().z, go.transform().position().z);
-        auto* band = go.GetComponentInChildren<BandAnimation>();
+        auto* located = go.GetComponentInChildren<BandLocator>();
+        ASSERT_NE(located, nullptr);  // the band's body, carrying its moving belt
+        auto* band = located->gameObject().GetComponentInChildren<BandAnimation>();
         ASSERT_NE(band, nullptr);
         EXPECT_EQ(band->bandMaterials.size(), 1u);
         EXPECT_NEAR(band->transform().position().x, bandX, 1e-4f);
