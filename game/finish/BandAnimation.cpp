@@ -9,7 +9,9 @@ namespace stackshot {
 void BandAnimation::Start() { engine::seq::StartSequence(*this, Scroll()); }
 
 void BandAnimation::OnEnable() {
-    // The scroll stops with the component; a band switched on again moves on.
+    // The scroll stops with the component and, on purpose, starts again with it
+    // from where it stood: a band is always running while it can be seen, so a
+    // band switched off with its area (or the level) moves on when shown again.
     if (HasStarted()) engine::seq::StartSequence(*this, Scroll());
 }
 
