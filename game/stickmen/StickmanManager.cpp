@@ -26,6 +26,13 @@ int MaxCount() {
 
 int AgeOf(const Stickman& stickman) { return stickman.Data() ? stickman.Data()->Age : 0; }
 
+// The one-based place of the shown body among a stickman's bodies (0 without one).
+int BodyLevelOf(const Stickman& stickman) {
+    const auto& bodies = stickman.Bodies();
+    const auto it = std::find(bodies.begin(), bodies.end(), stickman.Body());
+    return it == bodies.end() ? 0 : static_cast<int>(it - bodies.begin()) + 1;
+}
+
 }  // namespace
 
 void StickmanManager::Awake() { stickmen.reserve(static_cast<size_t>(std::max(MaxCount(), 1))); }
@@ -47,7 +54,7 @@ void StickmanManager::Start() {
         bus->SubscribeEvent(GameEventType::CapacityUpgradePurchased, [this] { CheckCapasity(); });
     }
     if (mainStickman) {
-        if (auto* stats = PlayerStats::Instance()) mainStickman->UpdateLevel(stats->EvolutionLevel());
+        if (PlayerStats::Instance()) mainStickman->UpdateLevel(RunEvolutionLevel());
         AddNewStickman(*mainStickman, 0, true);
     }
     CheckCapasity();
@@ -61,7 +68,7 @@ void StickmanManager::CheckCapasity() {
         auto* stickman = pools->GetFromPool<Stickman>("Stickman", transform().position(),
                                                       engine::Quaternion::Identity(), true);
         if (!stickman) break;  // no such pool, or its template has no Stickman: reported by the pool
-        stickman->UpdateLevel(stats->EvolutionLevel());
+        stickman->UpdateLevel(RunEvolutionLevel());
         if (GameStatus::CurrentStatus() == GameStatus::GameStatusType::Menu && firstCheckCompleted) stickman->FixScale();
         AddNewStickman(*stickman, 0, true);
     }
@@ -121,6 +128,31 @@ void StickmanManager::UpdateTower() {
     for (auto* s : stickmen) s->UpdateHolder();
 }
 
+int StickmanManager::RunEvolutionLevel() const {
+    auto* stats = PlayerStats::Instance();
+    auto* config = GameConfig::Instance();
+    if (!stats) return 1;
+    const int bought = stats->EvolutionLevel();
+    // The run's evolution (what was bought plus what the gates added) falls in
+    // the stage EvolutionData names; without gates that is the bought stage.
+    const StickmanData* reached = stats->EvolutionData();
+    if (!config || !reached) return bought;
+    const auto& ages = config->StickmanDatas;
+    const auto it = std::find(ages.begin(), ages.end(), reached);
+    return it == ages.end() ? bought : std::max(bought, static_cast<int>(it - ages.begin()) + 1);
+}
+
+void StickmanManager::RaiseToRunEvolution() {
+    const int level = RunEvolutionLevel();
+    bool changed = false;
+    for (auto* s : stickmen) {
+        if (BodyLevelOf(*s) >= level) continue;  // a card's older stickman keeps its age
+        s->UpdateLevel(level);
+        changed = true;
+    }
+    if (changed) UpdateTower();  // new bodies bring new holder points
+}
+
 int StickmanManager::IndexOf(const Stickman& stickman) const {
     auto it = std::find(stickmen.begin(), stickmen.end(), &stickman);
     return it == stickmen.end() ? -1 : static_cast<int>(it - stickmen.begin());
@@ -145,9 +177,9 @@ void StickmanManager::StartMainStickman() {
 }
 
 void StickmanManager::UpdateMainStickmanLevel() {
-    auto* stats = PlayerStats::Instance();
-    if (!stats) return;
-    for (auto* s : stickmen) s->UpdateLevel(stats->EvolutionLevel());
+    if (!PlayerStats::Instance()) return;
+    const int level = RunEvolutionLevel();
+    for (auto* s : stickmen) s->UpdateLevel(level);
     UpdateTower();
 }
 

@@ -38,6 +38,11 @@ public:
     void AddNewStickman(Stickman& stickman, float delay, bool fitDirectly);
     void AddNewStickman(Stickman& stickman, int lvl, float delay, bool fitDirectly);
     void UpdateTower();
+    // The age stage the run has reached: the bought one, raised by the LEVEL
+    // gates passed in this run (one-based, on the bodies' scale).
+    int RunEvolutionLevel() const;
+    // After a LEVEL gate: every stickman below the run's stage takes it, and all re-seat.
+    void RaiseToRunEvolution();
     // The holder of the place `stickman` occupies (it must be in the list).
     engine::Transform* FindHolder(const Stickman& stickman) const;
 

@@ -18,6 +18,7 @@
 #include "game/feedback/VFXManager.h"
 #include "game/progression/Currency.h"
 #include "game/progression/PlayerStats.h"
+#include "game/stickmen/StickmanManager.h"
 #include "game/util/Utils.h"
 #include "game/track/PlankFX.h"
 
@@ -238,7 +239,11 @@ void Gate::UpgradeByGateType(GateType type, float value) {
     case GateType::FireRange: stats->IncreaseFireRange(value); break;
     case GateType::FireRate: stats->IncreaseFireRate(value); break;
     case GateType::Damage: stats->IncreaseDamage(value); break;
-    case GateType::Evolution: stats->IncreaseEvoluiton(value); break;
+    case GateType::Evolution:
+        // For this run only: the tower takes the stage the added evolution reaches.
+        stats->IncreaseEvoluiton(value);
+        if (auto* tower = StickmanManager::Instance()) tower->RaiseToRunEvolution();
+        break;
     case GateType::Money: break;
     }
 }

@@ -145,6 +145,24 @@ TEST_F(TrackRunTest, AStickmanReplacedByACardAndPaidOutAgainByAMinigameJoinsTheT
     EXPECT_GE(tower, 3);
 }
 
+TEST_F(TrackRunTest, ALevelGateRaisesTheWholeTowersAgeForTheRestOfTheRunOnly) {
+    engine::SqlitePrefsStore(prefs).SetInt("Capacitylevel", 20);  // three stickmen of the first age
+    const std::string content = ContentWithFirstLevel(R"(
+        {"kind": "Gate", "name": "Level", "position": [0, 0, 40], "gateType": "Evolution", "value": 2, "increaseRate": 0},
+        {"kind": "FinishLine", "position": [0, 0, 150]},
+        {"kind": "FinishField", "name": "Field", "position": [0, 0, 158], "rows": 2, "healths": [1, 10001]})");
+    Played run = PlayScript(kRunStraight + "on ReachedFinish+0.5 quit\n", {"--content", content});
+    ASSERT_EQ(run.summary["track"]["gates"]["LEVEL"]["passed"], 1) << run.summary["track"];
+    const auto& tower = run.summary["tower"];
+    ASSERT_EQ(tower["count"], 3) << tower;
+    for (const auto& member : tower["stickmen"]) EXPECT_EQ(member["age"], 3) << tower;
+    ASSERT_FALSE(run.volleys.empty());
+    EXPECT_EQ(run.volleys.back(), 3) << ::testing::PrintToString(run.volleys);
+
+    Played next = PlayScript("0.3 quit\n", {"--content", content});
+    for (const auto& member : next.summary["tower"]["stickmen"]) EXPECT_EQ(member["age"], 1) << next.summary["tower"];
+}
+
 TEST_F(TrackRunTest, TheAutoplayWinsTheFirstChapterGrowingAndEarningMoreEachLevelTheSameWayTwice) {
     Played first = Play({"--autoplay", "--levels", "5", "--seed", "3"});
     const auto& results = first.summary["autoplay"];
