@@ -185,5 +185,19 @@ TEST_F(TrackRunTest, TheAutoplayWinsTheFirstChapterGrowingAndEarningMoreEachLeve
     EXPECT_EQ(again.summary["autoplay"], results);
 }
 
+TEST_F(TrackRunTest, OverBothChaptersTheAutoplayWinsEveryLevelWithTheTowerAndTheMoneyStillGrowing) {
+    Played run = Play({"--autoplay", "--levels", "10", "--seed", "1"});
+    const auto& results = run.summary["autoplay"];
+    ASSERT_EQ(results.size(), 10u);
+    for (size_t i = 0; i < results.size(); ++i) {
+        const auto& r = results[i];
+        SCOPED_TRACE(r.dump());
+        EXPECT_EQ(r["result"], "won");
+        if (i == 0) continue;
+        EXPECT_GT(r["moneyEarned"].get<double>(), results[i - 1]["moneyEarned"].get<double>());
+        EXPECT_GT(r["towerSize"].get<int>(), results[i - 1]["towerSize"].get<int>());  // capacity keeps paying
+    }
+}
+
 }  // namespace
 }  // namespace stackshot
