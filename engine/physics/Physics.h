@@ -1,5 +1,5 @@
 #pragma once
-// Physics of the current runtime, Unity style: queries, the layer collision
+// Physics of the current runtime through static calls: queries, the layer collision
 // matrix and world settings. See PhysicsWorld.h for when contacts are reported.
 #include <limits>
 #include <vector>

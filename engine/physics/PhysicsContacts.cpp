@@ -11,7 +11,7 @@ void PhysicsWorld::FindContacts() {
     carried_.clear();
     fresh_.clear();
     auto take = [this](const BroadPhase::Entry& a, const BroadPhase::Entry& b) {
-        if (Accept(a, b)) fresh_.push_back(pairkey::Make(a.id, b.id));
+        if (uint64_t key = Accept(a, b); key != kNoKey) fresh_.push_back(key);
     };
     if (fullPass_) {
         broad_.ForEachSettledPair(take);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/PairKey.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
@@ -12,6 +13,7 @@ namespace {
 constexpr uint32_t kLayerBits = 0xffu;  // 255: a layer outside 0..31, which collides with nothing
 constexpr uint32_t kTriggerBit = 1u << 8;
 constexpr uint32_t kSphereBit = 1u << 9;
+constexpr uint32_t kBodyBit = 1u << 10;  // moves with a Rigidbody: may touch solids
 
 uintptr_t ChainOf(const Transform& t) {
     uintptr_t h = 0;
@@ -190,18 +192,22 @@ uint32_t PhysicsWorld::Meta(uint32_t id) const {
     uint32_t meta = layer >= 0 && layer < 32 ? static_cast<uint32_t>(layer) : kLayerBits;
     if (s.collider->isTrigger()) meta |= kTriggerBit;
     if (s.shape.kind == ShapeKind::Sphere) meta |= kSphereBit;
+    if (s.body) meta |= kBodyBit;
     return meta;
 }
 
-bool PhysicsWorld::Accept(const BroadPhase::Entry& a, const BroadPhase::Entry& b) {
+// A trigger pair, a solid pair (neither a trigger, one at least on a body), or none.
+uint64_t PhysicsWorld::Accept(const BroadPhase::Entry& a, const BroadPhase::Entry& b) {
     uint32_t either = a.meta | b.meta;
-    if (!(either & kTriggerBit)) return false;
-    if (!layers_.Collides(static_cast<int>(a.meta & kLayerBits), static_cast<int>(b.meta & kLayerBits))) return false;
+    const bool trigger = (either & kTriggerBit) != 0;
+    if (!trigger && !(either & kBodyBit)) return kNoKey;
+    if (!layers_.Collides(static_cast<int>(a.meta & kLayerBits), static_cast<int>(b.meta & kLayerBits))) return kNoKey;
     const Slot& sa = slots_[a.id];
     const Slot& sb = slots_[b.id];
-    if ((either & kSphereBit) && !ShapesOverlap(sa.shape, sb.shape)) return false;
-    if (sa.go == sb.go) return false;
-    return !sa.body || sa.body != sb.body;
+    if ((either & kSphereBit) && !ShapesOverlap(sa.shape, sb.shape)) return kNoKey;
+    if (sa.go == sb.go) return kNoKey;
+    if (sa.body && sa.body == sb.body) return kNoKey;
+    return trigger ? pairkey::Make(a.id, b.id) : pairkey::MakeSolid(a.id, b.id);
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {

@@ -7,22 +7,27 @@
 // The step runs in the runtime's Physics phase, once per fixed step, after the fixed
 // updates: bodies integrate, then every collider is looked at in its pose of that
 // moment (whatever moved it: a body, a tween, an update), then contacts are found
-// and their callbacks run at once, before anything else moves.
+// and their callbacks run at once, before anything else moves: first every trigger
+// contact of the step, then every solid one.
 //
-// Trigger contacts. A pair of colliders is in contact when both are active and
-// enabled, at least one is a trigger, their layers collide, they are on different
-// objects, not on the same Rigidbody, and their shapes overlap (touching counts).
-// No Rigidbody is needed. On the first step of a contact OnTriggerEnter runs, on
-// each later step OnTriggerStay, and OnTriggerExit on the first step they no longer
-// overlap. When one collider is disabled, deactivated or destroyed, OnTriggerExit
-// runs at once, from within that call (unlike Unity, which sends nothing then), so
-// the other side always sees its contacts end. Each callback goes to every component
-// of both objects that overrides one of the trigger callbacks (disabled components
-// too, as in Unity), with the other collider as argument, through Guarded. Within a
-// step the callbacks run in the order of the pairs, not grouped by kind. Callbacks
-// may enable, disable and destroy colliders, even at once; a collider that leaves in
-// the middle of a pair's callbacks cuts them short (its exit still runs), and a
-// listener added by a trigger callback hears from the next step on.
+// Contacts. A pair of colliders is in contact when both are active and enabled,
+// their layers collide, they are on different objects, not on the same Rigidbody,
+// and their shapes overlap (touching counts). It is a trigger contact when at least
+// one of them is a trigger (no Rigidbody needed), and a solid contact when neither
+// is and at least one moves with a Rigidbody (kinematic or not); two solids without
+// a body are never in contact. Bodies do not push each other: a solid contact is
+// reported, not resolved. On the first step of a contact the Enter callback runs, on
+// each later step Stay, and Exit on the first step they no longer overlap; a pair
+// that turns from trigger to solid (or back) exits as the one kind and enters as the
+// other in the same step. When one collider is disabled, deactivated or destroyed,
+// its Exit runs at once, from within that call, so the other side always sees its
+// contacts end. Each callback goes to every component of both objects that
+// overrides one of that kind's callbacks (disabled components too), through
+// Guarded: OnTriggerEnter / Stay / Exit with the other collider, OnCollisionEnter /
+// Stay / Exit with a Collision (Collision.h) that names the other side. Callbacks
+// may enable, disable and destroy colliders, even at once; a collider that leaves
+// in the middle of a pair's callbacks cuts them short (its exit still runs), and a
+// listener added by a callback hears from the next step on.
 //
 // Queries see the poses of the last step, plus the colliders enabled and the shapes
 // edited since; SyncTransforms() brings them up to date first. A step allocates
@@ -40,6 +45,7 @@
 namespace engine {
 
 class Collider;
+struct Collision;
 class GameObject;
 class Rigidbody;
 class Transform;
@@ -85,7 +91,7 @@ private:
         uintptr_t chain = 0;           // the parents `body` was found under
         Rigidbody* body = nullptr;     // the attached body, looked up again when stale
         bool bodyStale = true;
-        bool listens = false;          // some component of the object has trigger callbacks
+        uint32_t listens = 0;          // which contact callbacks (callback::Triggers, Collisions) the object has
         uint32_t listensSeen = 0;      // the step `listens` was last checked in
         uint32_t scanIndex = 0;
         // The object's component list when `listens` was worked out: where it was, how
@@ -125,7 +131,7 @@ private:
     void Reshape(uint32_t id);
     void RefreshBelow(const Transform& t);
     uint32_t Meta(uint32_t id) const;
-    bool Accept(const BroadPhase::Entry& a, const BroadPhase::Entry& b);
+    uint64_t Accept(const BroadPhase::Entry& a, const BroadPhase::Entry& b);  // a pair key or kNoKey
     bool PassesQuery(uint32_t id, LayerMask mask, bool hitTriggers) const;
 
     // Contacts (PhysicsContacts.cpp).
@@ -136,9 +142,10 @@ private:
     void EndContacts(uint32_t id, bool announce);
     void DeliverExits(size_t from);
     bool Deliver(Kind kind, uint64_t key, const Event* event);
-    bool NotifyAll(Kind kind, uint32_t self, uint32_t other, const Event* event);
+    bool NotifyAll(Kind kind, bool solid, uint32_t self, uint32_t other, const Event* event);
+    Collision CollisionWith(uint32_t self, uint32_t other) const;
     bool Alive(uint32_t id) const { return slots_[id].collider != nullptr; }
-    bool Listens(uint32_t id);
+    uint32_t Listens(uint32_t id);  // the contact callback bits of the object's components
     void Release(uint32_t id);
     void EndBusy();
 

@@ -1,12 +1,15 @@
-// Running the trigger callbacks, and ending contacts when a collider leaves.
+// Running the contact callbacks (trigger and solid), and ending contacts when a
+// collider leaves.
 //
 // Callbacks may disable, enable or destroy colliders (even at once), so nothing
 // here holds a collider across a callback: after each call the pair's two ids are
 // checked again, and ids freed meanwhile are not reused before the work is done.
 #include "engine/core/Guard.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/PairKey.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -29,33 +32,54 @@ void PhysicsWorld::Dispatch() {
 bool PhysicsWorld::Deliver(Kind kind, uint64_t key, const Event* event) {
     uint32_t a = pairkey::First(key), b = pairkey::Second(key);
     if (!Alive(a) || !Alive(b)) return false;
-    return NotifyAll(kind, a, b, event) && NotifyAll(kind, b, a, event);
+    const bool solid = pairkey::IsSolid(key);
+    return NotifyAll(kind, solid, a, b, event) && NotifyAll(kind, solid, b, a, event);
 }
 
-// Calls every trigger listener on `self`'s object with `other`'s collider. False
+// Calls every listener of the pair's kind on `self`'s object about `other`. False
 // when the pair fell apart during a call (a collider left, or the event was closed).
-bool PhysicsWorld::NotifyAll(Kind kind, uint32_t self, uint32_t other, const Event* event) {
-    if (!Listens(self)) return true;
+bool PhysicsWorld::NotifyAll(Kind kind, bool solid, uint32_t self, uint32_t other, const Event* event) {
+    const uint32_t bit = solid ? callback::Collisions : callback::Triggers;
+    if (!(Listens(self) & bit)) return true;
     const auto& components = slots_[self].go->components();
     Collider* arg = slots_[other].collider;
+    // Taken once for all the object's listeners; it holds references, not pointers.
+    const Collision collision = solid ? CollisionWith(self, other) : Collision{};
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
-        if (!(c->CallbackMask() & callback::Triggers)) continue;
-        switch (kind) {
-        case Kind::Enter: Guarded("OnTriggerEnter", [&] { c->OnTriggerEnter(*arg); }); break;
-        case Kind::Stay: Guarded("OnTriggerStay", [&] { c->OnTriggerStay(*arg); }); break;
-        case Kind::Exit: Guarded("OnTriggerExit", [&] { c->OnTriggerExit(*arg); }); break;
+        if (!(c->CallbackMask() & bit)) continue;
+        if (solid) {
+            switch (kind) {
+            case Kind::Enter: Guarded("OnCollisionEnter", [&] { c->OnCollisionEnter(collision); }); break;
+            case Kind::Stay: Guarded("OnCollisionStay", [&] { c->OnCollisionStay(collision); }); break;
+            case Kind::Exit: Guarded("OnCollisionExit", [&] { c->OnCollisionExit(collision); }); break;
+            }
+        } else {
+            switch (kind) {
+            case Kind::Enter: Guarded("OnTriggerEnter", [&] { c->OnTriggerEnter(*arg); }); break;
+            case Kind::Stay: Guarded("OnTriggerStay", [&] { c->OnTriggerStay(*arg); }); break;
+            case Kind::Exit: Guarded("OnTriggerExit", [&] { c->OnTriggerExit(*arg); }); break;
+            }
         }
         if (!Alive(self) || !Alive(other) || (event && event->state == State::Closed)) return false;
     }
     return true;
 }
 
-// Most track objects have no trigger callbacks. Whether one has is kept with the
-// component list it was read from, so a stay costs a look at the list, not at each
-// component, and at most one look per step's dispatch (a listener added by a trigger
+Collision PhysicsWorld::CollisionWith(uint32_t self, uint32_t other) const {
+    const Slot& mine = slots_[self];
+    const Slot& theirs = slots_[other];
+    auto velocity = [](const Rigidbody* body) { return body && !body->isKinematic ? body->velocity : Vector3{}; };
+    GameObject* object = theirs.body ? &theirs.body->gameObject() : theirs.go;
+    return {Ref<Collider>(theirs.collider), Ref<Rigidbody>(theirs.body), Ref<GameObject>(object),
+            velocity(theirs.body) - velocity(mine.body)};
+}
+
+// Most track objects have no contact callbacks. Which ones an object has is kept
+// with the component list it was read from, so a stay costs a look at the list, not
+// at each component, and at most one look per step's dispatch (a listener added by a
 // callback hears from the next step on).
-bool PhysicsWorld::Listens(uint32_t id) {
+uint32_t PhysicsWorld::Listens(uint32_t id) {
     Slot& s = slots_[id];
     if (dispatching_) {
         if (s.listensSeen == step_) return s.listens;
@@ -69,8 +93,8 @@ bool PhysicsWorld::Listens(uint32_t id) {
     s.componentsAt = components.data();
     s.componentCount = components.size();
     s.componentSum = sum;
-    s.listens = false;
-    for (const auto& c : components) s.listens |= (c->CallbackMask() & callback::Triggers) != 0;
+    s.listens = 0;
+    for (const auto& c : components) s.listens |= c->CallbackMask() & (callback::Triggers | callback::Collisions);
     return s.listens;
 }
 

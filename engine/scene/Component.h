@@ -19,6 +19,8 @@
 //              was deactivated, the component was disabled, or it is being destroyed.
 //   OnDestroy  once, when the component is really destroyed, only if Awake ran.
 //   OnTriggerEnter / Stay / Exit  physics contacts of a trigger on the same object.
+//   OnCollisionEnter / Stay / Exit  solid physics contacts of a collider on the same
+//              object (see engine/physics/PhysicsWorld.h).
 //
 // Destruction is deferred: Destroy() marks the object; it keeps running until the
 // frame's destroy phase, where OnDisable and OnDestroy run and the memory is freed.
@@ -35,6 +37,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider;
+struct Collision;
 
 namespace callback {
 enum : uint32_t {
@@ -43,6 +46,7 @@ enum : uint32_t {
     LateUpdate = 1u << 2,
     FixedUpdate = 1u << 3,
     Triggers = 1u << 4,
+    Collisions = 1u << 5,
 };
 }
 
@@ -78,6 +82,9 @@ public:
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
 
     uint32_t CallbackMask() const { return callbacks_; }
     // Cheaper than a dynamic_cast where physics walks many components.
@@ -124,6 +131,10 @@ constexpr uint32_t CallbackMaskOf() {
     if (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>) m |= callback::Triggers;
     if (!std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>) m |= callback::Triggers;
     if (!std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>) m |= callback::Triggers;
+    using OnCollision = void (Component::*)(const Collision&);
+    if (!std::is_same_v<decltype(&T::OnCollisionEnter), OnCollision>) m |= callback::Collisions;
+    if (!std::is_same_v<decltype(&T::OnCollisionStay), OnCollision>) m |= callback::Collisions;
+    if (!std::is_same_v<decltype(&T::OnCollisionExit), OnCollision>) m |= callback::Collisions;
     return m;
 }
 

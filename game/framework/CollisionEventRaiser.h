@@ -1,26 +1,15 @@
 #pragma once
-// Collision raisers: the beginning, continuation or end of a collision with a body
-// whose scene object carries `tag` calls `onHappened` with the collision, after
-// `startDuration` (see ContactRaiser.h).
-//
-// The engine's bodies do not collide (every contact is a trigger), so nothing calls
-// these handlers yet; they are here for scenes built against solid contacts, and
-// for code that reports such contacts itself.
-#include "engine/math/Vector.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/scene/Object.h"
+// Collision raisers: the beginning, continuation or end of a solid contact with an
+// object that carries `tag` calls `onHappened` with the collision, after
+// `startDuration` (see ContactRaiser.h). The physics world reports a solid contact
+// when neither collider is a trigger and one of them moves with a Rigidbody.
+#include "engine/physics/Collision.h"
+#include "engine/scene/GameObject.h"
 #include "game/framework/ContactRaiser.h"
 
 namespace stackshot::framework {
 
-// One collision, seen from one side: what it touched.
-struct Collision {
-    engine::Ref<engine::Collider> collider;      // the other side's collider
-    engine::Ref<engine::Rigidbody> rigidbody;    // its body, if it has one
-    engine::Ref<engine::GameObject> gameObject;  // the other body's object (the tag is matched on it)
-    engine::Vector3 relativeVelocity;
-};
+using Collision = engine::Collision;
 
 class CollisionEventRaiser : public ContactRaiser<Collision> {
 public:
@@ -40,17 +29,17 @@ private:
 
 class CollisionEnter final : public CollisionEventRaiser {
 public:
-    void OnCollisionEnter(const Collision& collision) { Contact(collision); }
+    void OnCollisionEnter(const Collision& collision) override { Contact(collision); }
 };
 
 class CollisionStay final : public CollisionEventRaiser {
 public:
-    void OnCollisionStay(const Collision& collision) { Contact(collision); }
+    void OnCollisionStay(const Collision& collision) override { Contact(collision); }
 };
 
 class CollisionExit final : public CollisionEventRaiser {
 public:
-    void OnCollisionExit(const Collision& collision) { Contact(collision); }
+    void OnCollisionExit(const Collision& collision) override { Contact(collision); }
 };
 
 }  // namespace stackshot::framework

@@ -1,6 +1,8 @@
 #pragma once
 // A runtime with one loaded scene, builders for collider objects, and a recorder
-// of trigger callbacks ("a.Enter(b)": object a was told it entered b).
+// of contact callbacks ("a.Enter(b)": object a was told it entered b's trigger
+// contact; "a.Hit(b)", "a.Touch(b)", "a.Part(b)": the enter, stay and exit of a
+// solid contact with b).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,9 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +27,9 @@ struct Recorder : Component {
     void OnTriggerEnter(Collider& other) override { Note("Enter", other); }
     void OnTriggerStay(Collider& other) override { Note("Stay", other); }
     void OnTriggerExit(Collider& other) override { Note("Exit", other); }
+    void OnCollisionEnter(const Collision& c) override { Note("Hit", *c.collider); }
+    void OnCollisionStay(const Collision& c) override { Note("Touch", *c.collider); }
+    void OnCollisionExit(const Collision& c) override { Note("Part", *c.collider); }
     void Note(const char* what, Collider& other) {
         log->push_back(gameObject().name() + "." + what + "(" + other.gameObject().name() + ")");
     }
@@ -59,6 +66,14 @@ struct PhysicsScene {
         box.SetSize(size);
         box.SetIsTrigger(trigger);
         return box;
+    }
+    // A kinematic body on the collider's object, for solid contacts.
+    template <class C>
+    C& WithBody(C& collider) {
+        auto& body = collider.gameObject().template AddComponent<Rigidbody>();
+        body.isKinematic = true;
+        body.useGravity = false;
+        return collider;
     }
     SphereCollider& Sphere(const std::string& name, Vector3 position, float radius, bool trigger = true) {
         auto& sphere = Object(name, position).AddComponent<SphereCollider>();

@@ -1,5 +1,7 @@
-// A steady-state physics step allocates nothing: a track of trigger boxes, a
-// moving player, bullets that come and go, a ray and an overlap query per step.
+// A steady-state physics step allocates nothing: a track of trigger and solid
+// boxes, a moving player with a body, bullets that come and go, a ray and an
+// overlap query per step.
+#include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/engine/physics/PhysicsScene.h"
@@ -11,10 +13,13 @@ using namespace engine::physicstest;
 namespace {
 
 struct Counter : Component {
-    int enters = 0, stays = 0, exits = 0;
+    int enters = 0, stays = 0, exits = 0, hits = 0, touches = 0, parts = 0;
     void OnTriggerEnter(Collider&) override { ++enters; }
     void OnTriggerStay(Collider&) override { ++stays; }
     void OnTriggerExit(Collider&) override { ++exits; }
+    void OnCollisionEnter(const Collision&) override { ++hits; }
+    void OnCollisionStay(const Collision&) override { ++touches; }
+    void OnCollisionExit(const Collision&) override { ++parts; }
 };
 
 }  // namespace
@@ -26,12 +31,16 @@ TEST(PhysicsSteadyState, AStepAllocatesNothing) {
     for (int i = 0; i < 300; ++i) {
         GameObject& go = GameObject::Create("box");
         go.transform().SetPosition({static_cast<float>(i % 7) - 3, 0.5f, static_cast<float>(i)});
-        go.AddComponent<BoxCollider>().SetIsTrigger(true);
+        go.AddComponent<BoxCollider>().SetIsTrigger(i % 5 != 0);
     }
     GameObject& player = GameObject::Create("player");
     auto& counter = player.AddComponent<Counter>();
     player.AddComponent<BoxCollider>().SetIsTrigger(true);
     player.AddComponent<Rigidbody>().isKinematic = true;
+    // The player's solid feet meet the solid boxes.
+    GameObject& feet = GameObject::Create("feet", &player.transform());
+    auto& feetCounter = feet.AddComponent<Counter>();
+    feet.AddComponent<BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
     std::vector<SphereCollider*> bullets;
     for (int k = 0; k < 20; ++k) {
         GameObject& go = GameObject::Create("bullet");
@@ -64,10 +73,13 @@ TEST(PhysicsSteadyState, AStepAllocatesNothing) {
     period();
     period();
     counter.enters = counter.exits = 0;
+    feetCounter.hits = feetCounter.parts = 0;
     ASSERT_TRUE(test::AllocationScope::counting());
     test::AllocationScope allocations;
     period();
     EXPECT_EQ(allocations.count(), 0);
     EXPECT_GT(counter.enters, 0);  // the period did produce contacts
     EXPECT_GT(counter.exits, 0);
+    EXPECT_GT(feetCounter.hits, 0);
+    EXPECT_GT(feetCounter.parts, 0);
 }

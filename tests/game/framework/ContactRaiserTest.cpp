@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "game/framework/CollisionEventRaiser.h"
 #include "game/framework/TriggerEventRaiser.h"
@@ -155,22 +156,89 @@ TEST_F(FrameworkContactRaisers, ARaiserDestroyedWhileACallWaitsCallsNothing) {
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(FrameworkContactRaisers, CollisionRaisersMatchTheOtherBodysObject) {
-    auto& go = GameObject::Create("Raiser");
-    auto& raiser = go.AddComponent<CollisionEnter>();
-    raiser.tag = "Enemy";
-    raiser.startDuration = 0.1f;
-    std::vector<std::string> heard;
-    raiser.onHappened.AddListener([&](const Collision& c) { heard.push_back(c.gameObject->name()); });
-    auto& enemy = GameObject::Create("Enemy1");
-    enemy.SetTag("Enemy");
-    auto& wall = GameObject::Create("Wall");
-    raiser.OnCollisionEnter(Collision{{}, {}, &enemy, {}});
-    raiser.OnCollisionEnter(Collision{{}, {}, &wall, {}});
-    EXPECT_EQ(Lines("[CollisionEventRaiser]: CollisionEnter"), 1);
-    EXPECT_TRUE(heard.empty());
-    Step(7);
-    EXPECT_EQ(heard, std::vector<std::string>{"Enemy1"});
+// The collision raisers hear the solid contacts of the physics world: the raiser
+// moves with a kinematic body, and "Enemy1" is a body whose collider sits on an
+// untagged child, so the tag is matched on the body's object.
+struct SolidContact {
+    GameObject& raiserObject = Solid("Raiser", nullptr, true, true);
+    GameObject& enemy = Solid("Enemy1", nullptr, true, false, "Enemy");
+    GameObject& hand = Solid("Hand", &enemy, false, true);
+    GameObject& wall = Solid("Wall", nullptr, false, true);
+    std::vector<std::string> heard;  // "<object>/<collider's object>/<body's object>"
+
+    static GameObject& Solid(const std::string& name, GameObject* parent, bool body, bool collider,
+                             const std::string& tag = "Untagged") {
+        auto& go = GameObject::Create(name, parent ? &parent->transform() : nullptr);
+        go.SetTag(tag);
+        if (!parent) go.transform().SetPosition({0, 50, 0});
+        if (body) {
+            auto& rb = go.AddComponent<engine::Rigidbody>();
+            rb.isKinematic = true;
+            rb.useGravity = false;
+        }
+        if (collider) go.AddComponent<BoxCollider>();
+        return go;
+    }
+    template <class R>
+    R& Raiser(float startDuration) {
+        raiserObject.transform().SetPosition({0, 0, 0});
+        auto& r = raiserObject.AddComponent<R>();
+        r.tag = "Enemy";
+        r.startDuration = startDuration;
+        r.onHappened.AddListener([this](const Collision& c) {
+            heard.push_back(c.gameObject->name() + "/" + c.collider->gameObject().name() + "/" +
+                            c.rigidbody->gameObject().name());
+        });
+        return r;
+    }
+    void Touch() {
+        enemy.transform().SetPosition({0, 0, 0.5f});
+        wall.transform().SetPosition({0, 0, -0.5f});
+    }
+    void Part() {
+        enemy.transform().SetPosition({0, 50, 0});
+        wall.transform().SetPosition({0, -50, 0});
+    }
+};
+
+TEST_F(FrameworkContactRaisers, CollisionRaisersHearSolidContactsWithTheTaggedBody) {
+    SolidContact s;
+    s.Raiser<CollisionEnter>(0.1f);
+    Step();
+    s.Touch();
+    Step();
+    EXPECT_EQ(Lines("[CollisionEventRaiser]: CollisionEnter"), 1) << "the untagged wall is not announced";
+    EXPECT_TRUE(s.heard.empty());
+    Step(6);
+    EXPECT_EQ(s.heard, std::vector<std::string>{"Enemy1/Hand/Enemy1"});
+}
+
+TEST_F(FrameworkContactRaisers, EachCollisionKindCallsOnItsOwnContactStep) {
+    // The body is in contact for three physics steps, then leaves.
+    struct Case {
+        const char* line;
+        int calls;
+        void (*make)(SolidContact&);
+    };
+    const Case cases[] = {
+        {"[CollisionEventRaiser]: CollisionEnter", 1, [](SolidContact& s) { s.Raiser<CollisionEnter>(0); }},
+        {"[CollisionEventRaiser]: CollisionStay", 2, [](SolidContact& s) { s.Raiser<CollisionStay>(0); }},
+        {"[CollisionEventRaiser]: CollisionExit", 1, [](SolidContact& s) { s.Raiser<CollisionExit>(0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        rt.scenes().LoadScene("Main");
+        log.Clear();
+        SolidContact s;
+        c.make(s);
+        Step();
+        s.Touch();
+        Step(3);
+        s.Part();
+        Step(3);
+        EXPECT_EQ(Lines(c.line), c.calls);
+        EXPECT_EQ(static_cast<int>(s.heard.size()), c.calls);
+    }
 }
 
 }  // namespace
