@@ -29,6 +29,10 @@
 // in the middle of a pair's callbacks cuts them short (its exit still runs), and a
 // listener added by a callback hears from the next step on.
 //
+// Unloading. Nothing in a scene that is being unloaded hears of contacts any more:
+// a contact between two colliders of unloading scenes ends silently, and one with a
+// collider that stays loaded ends with an exit for the side that stays.
+//
 // Queries see the poses of the last step, plus the colliders enabled and the shapes
 // edited since; SyncTransforms() brings them up to date first. A step allocates
 // nothing once its buffers have grown to the scene.
@@ -146,6 +150,7 @@ private:
     Collision CollisionWith(uint32_t self, uint32_t other) const;
     bool Alive(uint32_t id) const { return slots_[id].collider != nullptr; }
     uint32_t Listens(uint32_t id);  // the contact callback bits of the object's components
+    bool Hears(uint32_t id) const;  // false once its scene is being unloaded
     void Release(uint32_t id);
     void EndBusy();
 

@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -40,7 +41,7 @@ bool PhysicsWorld::Deliver(Kind kind, uint64_t key, const Event* event) {
 // when the pair fell apart during a call (a collider left, or the event was closed).
 bool PhysicsWorld::NotifyAll(Kind kind, bool solid, uint32_t self, uint32_t other, const Event* event) {
     const uint32_t bit = solid ? callback::Collisions : callback::Triggers;
-    if (!(Listens(self) & bit)) return true;
+    if (!(Listens(self) & bit) || !Hears(self)) return true;
     const auto& components = slots_[self].go->components();
     Collider* arg = slots_[other].collider;
     // Taken once for all the object's listeners; it holds references, not pointers.
@@ -73,6 +74,14 @@ Collision PhysicsWorld::CollisionWith(uint32_t self, uint32_t other) const {
     GameObject* object = theirs.body ? &theirs.body->gameObject() : theirs.go;
     return {Ref<Collider>(theirs.collider), Ref<Rigidbody>(theirs.body), Ref<GameObject>(object),
             velocity(theirs.body) - velocity(mine.body)};
+}
+
+// An object whose scene is being unloaded is past its last callback: it has been
+// told it is disabled, and what it would do now (raise into a bus that is gone,
+// start work on a scene that ends) could only go wrong.
+bool PhysicsWorld::Hears(uint32_t id) const {
+    const Scene* scene = slots_[id].go->scene();
+    return !scene || scene->isRunning();
 }
 
 // Most track objects have no contact callbacks. Which ones an object has is kept

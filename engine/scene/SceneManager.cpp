@@ -117,7 +117,9 @@ void SceneManager::DoUnload(Scene& scene) {
 }
 
 void SceneManager::UnloadAll() {
-    // Every scene stops before any is destroyed, as one unload.
+    // Every scene stops before any is destroyed, as one unload: none runs any more
+    // while the first one's objects are told they are disabled.
+    for (auto& s : scenes_) s->running_ = false;
     for (auto& s : scenes_) s->Stop();
     for (auto& s : scenes_)
         for (auto& l : unloadedListeners_) l(*s);

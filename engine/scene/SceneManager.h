@@ -6,7 +6,9 @@
 // Loads are asynchronous: LoadSceneAsync returns at once and the load completes
 // in the scene-load phase of the next frame. A single-mode load first unloads
 // every loaded scene (OnDisable, then OnDestroy of all their objects), then
-// builds and starts the new scene. Additive loads keep what is loaded.
+// builds and starts the new scene. A scene stops running when its unload starts,
+// before its first OnDisable (in a single-mode load every scene does), so what
+// its objects are told from then on may be told apart from a mid-game disable. Additive loads keep what is loaded.
 // Unloads are asynchronous the same way.
 #include <functional>
 #include <memory>

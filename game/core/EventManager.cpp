@@ -13,7 +13,9 @@ engine::rx::Subject<engine::rx::Unit>& EventManager::GetEvent(GameEventType type
 
 void EventManager::RaiseEvent(GameEventType type) {
     auto& subject = GetEvent(type);
-    if (raiseObserver) raiseObserver(type);
+    // The observer hears only what reaches the subscribers (a disposed subject
+    // refuses the raise), and before them, so that nested raises keep their order.
+    if (raiseObserver && !subject.IsDisposed()) raiseObserver(type);
     subject.OnNext(engine::rx::Unit{});
 }
 

@@ -30,8 +30,9 @@ public:
     void SubscribeEvent(GameEventType type, std::function<void()> callback);
     void UnsubscribeEvent(GameEventType type);
 
-    // Sees every raise of every bus, before its subscribers run (the headless
-    // report and script). Class-wide, so it survives reloads of the main scene.
+    // Sees every raise of every bus that is delivered, just before its subscribers
+    // run (the headless report and script); a raise into a disposed bus is not
+    // seen. Class-wide, so it survives reloads of the main scene.
     static inline std::function<void(GameEventType)> raiseObserver;
 
     void OnDisable() override;

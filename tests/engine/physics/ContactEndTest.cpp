@@ -96,3 +96,34 @@ TEST_F(PhysicsContactEnd, AThrowingListenerIsLoggedAndTheOthersStillHear) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains("boom"));
 }
+
+// Unloading: the objects of a scene being unloaded hear nothing any more, while a
+// collider of a scene that stays loaded sees its contacts with them end.
+TEST_F(PhysicsContactEnd, AnUnloadEndsContactsSilentlyForWhatUnloads) {
+    rt.scenes().SetBuildList({"Main", "Level"});
+    rt.scenes().RegisterBuilder("Level", [this](Scene&) {
+        Box("area", {0, 0, 0});
+        Box("wall", {0, 0, 5}, {1, 1, 1}, false);
+    });
+    rt.scenes().LoadSceneAsync("Level", LoadSceneMode::Additive);
+    Step();
+    WithBody(Box("runner", {0, 0, 0.5f}, {1, 1, 1}, false));
+    Box("sensor", {0, 0, 5.5f});
+    Step();
+    ASSERT_EQ(Take(), (Calls{"area.Enter(runner)", "runner.Enter(area)", "wall.Enter(sensor)", "sensor.Enter(wall)"}));
+    // Loads and unloads happen after the frame's physics, which still reports stays.
+    auto ends = [this] {
+        Calls calls = Take();
+        std::erase_if(calls, [](const std::string& c) { return c.find(".Stay(") != std::string::npos; });
+        return calls;
+    };
+    rt.scenes().UnloadSceneAsync("Level");
+    Step();
+    EXPECT_EQ(ends(), (Calls{"runner.Exit(area)", "sensor.Exit(wall)"}));
+    rt.scenes().LoadSceneAsync("Level", LoadSceneMode::Additive);
+    Step(2);
+    Take();
+    rt.scenes().LoadSceneAsync("Main");  // a reload of everything, as a restart does
+    Step();
+    EXPECT_EQ(ends(), Calls{});
+}

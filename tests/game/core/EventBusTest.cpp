@@ -61,6 +61,18 @@ TEST_F(EventBusTest, UnsubscribedTypeIsAnErrorWhileOthersStillDeliver) {
     EXPECT_EQ(lost, 1);
 }
 
+TEST_F(EventBusTest, TheRaiseObserverSeesOnlyRaisesThatAreDelivered) {
+    std::vector<GameEventType> seen;
+    EventManager::raiseObserver = [&](GameEventType t) { seen.push_back(t); };
+    struct Reset {
+        ~Reset() { EventManager::raiseObserver = nullptr; }
+    } reset;
+    bus->UnsubscribeEvent(GameEventType::MinigameExit);
+    EXPECT_ANY_THROW(bus->RaiseEvent(GameEventType::MinigameExit));
+    bus->RaiseEvent(GameEventType::GameLost);
+    EXPECT_EQ(seen, std::vector<GameEventType>{GameEventType::GameLost});
+}
+
 TEST_F(EventBusTest, TypeWithoutEntryIsAConfigurationError) {
     bus->events.erase(bus->events.begin() + static_cast<int>(GameEventType::StickmanRemoved));
     EXPECT_ANY_THROW(bus->RaiseEvent(GameEventType::StickmanRemoved));
