@@ -100,7 +100,7 @@ nlohmann::ordered_json BuildSummary() {
             members.push_back({{"age", st->Data() ? st->Data()->Age : 0}, {"place", st->TowerIndex()}, {"range", R(st->Range())}});
         s["tower"] = {{"count", tower->Stickmen().size()}, {"stickmen", members}};
     }
-    nlohmann::ordered_json hits;
+    nlohmann::ordered_json hits = nlohmann::ordered_json::object();
     for (auto& [kind, count] : ShotStats::Hits()) hits[kind] = count;
     s["shots"] = {{"fired", ShotStats::FiredCount()}, {"hits", hits}};
     s["track"] = TrackSummary();

@@ -108,6 +108,26 @@ TEST_F(HeadlessCycleTest, TwoWinsAndARestartAcrossTwoLaunchesOnOnePrefsFile) {
     EXPECT_EQ(level3Loads, 2);
 }
 
+TEST_F(HeadlessCycleTest, RestartingInsideAMinigameAreaRaisesNoExitIntoTheUnloadedScene) {
+    // Level1's minigame area takes about a third of a second to cross.
+    Report r = Play("on LevelLoaded+0.5 press 360 900\n"
+                    "on LevelLoaded+0.6 release\n"
+                    "on MinigameEnter+0.05 click InGameRestartButton\n"
+                    "on LevelLoaded+1 quit\n");
+    auto events = r.Events();
+    auto entered = std::find(events.begin(), events.end(), "MinigameEnter");
+    ASSERT_NE(entered, events.end());
+    EXPECT_EQ(std::find(entered, events.end(), "MinigameExit"), events.end());
+    EXPECT_EQ(std::count(events.begin(), events.end(), "LevelLoaded"), 2);
+    EXPECT_EQ(r.summary["status"], "Menu");
+}
+
+TEST_F(HeadlessCycleTest, ARunWithoutHitsSummarisesThemAsAnEmptyObject) {
+    Report r = Play("0.5 quit\n");
+    EXPECT_EQ(r.summary["shots"]["fired"], 0);
+    EXPECT_EQ(r.summary["shots"]["hits"], nlohmann::json::object());
+}
+
 TEST_F(HeadlessCycleTest, ABadScriptLineStopsWithItsNumber) {
     WriteFile(dir + "/bad.txt", "# comment\n1 press 360\n");
     auto r = RunProcess(STACKSHOT_BINARY, {"--headless", "--prefs", prefs, "--script", dir + "/bad.txt"});
