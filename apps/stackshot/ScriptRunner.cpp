@@ -2,6 +2,14 @@
 
 namespace stackshot::app {
 
+void ScriptRunner::OnEvent(GameEventType type, double t) {
+    if (finished()) return;
+    const auto i = static_cast<size_t>(type);
+    if (i >= sincePrevious_.size()) return;
+    if (!sincePrevious_[i]) sincePrevious_[i] = t;
+    if (!sinceCurrent_[i]) sinceCurrent_[i] = t;
+}
+
 void ScriptRunner::Poll(double t, const std::function<void(const ScriptAction&)>& run) {
     constexpr double kEpsilon = 1e-6;
     while (!finished()) {
@@ -9,17 +17,13 @@ void ScriptRunner::Poll(double t, const std::function<void(const ScriptAction&)>
         bool due = false;
         if (a.at) {
             due = t + kEpsilon >= *a.at;
-        } else {
-            for (size_t i = windowStart_; i < raises_.size(); ++i)
-                if (raises_[i].type == *a.afterEvent) {
-                    due = t + kEpsilon >= raises_[i].t + a.delay;
-                    break;
-                }
+        } else if (const auto& raised = sincePrevious_[static_cast<size_t>(*a.afterEvent)]) {
+            due = t + kEpsilon >= *raised + a.delay;
         }
         if (!due) return;
         // The next line counts raises from the moment this one began to wait.
-        windowStart_ = previousStart_;
-        previousStart_ = raises_.size();
+        sincePrevious_ = sinceCurrent_;
+        sinceCurrent_.fill(std::nullopt);
         ++next_;
         run(a);
     }

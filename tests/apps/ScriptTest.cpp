@@ -4,6 +4,7 @@
 
 #include "apps/stackshot/Script.h"
 #include "apps/stackshot/ScriptRunner.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace stackshot::app {
 namespace {
@@ -75,6 +76,18 @@ TEST(ScriptTest, EventLinesCountFromTheRaiseAfterThePreviousLineBeganToWait) {
     poll(6);
     EXPECT_EQ(ran.size(), 4u);
     EXPECT_TRUE(runner.finished());
+}
+
+// A long autoplay raises thousands of events a level; nothing of them may pile up.
+TEST(ScriptTest, RaisesHoldNoMemoryWhetherALineWaitsOrTheScriptIsDone) {
+    for (const char* text : {"on GameWon+1 quit\n", ""}) {
+        SCOPED_TRACE(text);
+        ScriptRunner runner(Parse(text));
+        ASSERT_TRUE(engine::test::AllocationScope::counting());
+        engine::test::AllocationScope allocations;
+        for (int i = 0; i < 100000; ++i) runner.OnEvent(GameEventType::EarnedMoney, i * 0.01);
+        EXPECT_EQ(allocations.count(), 0);
+    }
 }
 
 }  // namespace
