@@ -9,7 +9,7 @@ CMAKE_FLAGS ?=
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all setup build play test test-plain test-sanitized bench screenshots clean
+.PHONY: all setup build play test test-plain test-sanitized bench soak screenshots clean
 
 all: build
 
@@ -53,6 +53,12 @@ bench: setup
 	@echo "== stackshot_framebench (a level of the real game, drawn at 720x1280)"
 	@if [ -n "$${DISPLAY:-}" ]; then $(RELEASE_BUILD)/stackshot_framebench $(FRAMEBENCH_ARGS); \
 	 else xvfb-run -a -s "-screen 0 720x1280x24" $(RELEASE_BUILD)/stackshot_framebench $(FRAMEBENCH_ARGS); fi
+
+# The soak: 500 autoplay levels in one process, with the wall time and resident
+# memory at levels 50, 250 and 500; it fails when memory grows by more than 2 MB
+# from level 50 to level 500. Minutes long, so not part of `make test`.
+soak: build
+	@scripts/soak.sh $(BUILD)/stackshot
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD)
