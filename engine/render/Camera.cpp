@@ -23,6 +23,18 @@ Camera* Camera::main() {
     return nullptr;
 }
 
+float Camera::aspect() const {
+    if (hasOwnAspect()) return ownAspect_;
+    const Vector2 size = Screen::size();
+    return size.y > 0 ? size.x / size.y : 1.0f;
+}
+
+bool Camera::SetAspect(float widthOverHeight) {
+    if (!std::isfinite(widthOverHeight) || !(widthOverHeight > 0)) return false;
+    ownAspect_ = widthOverHeight;
+    return true;
+}
+
 Matrix4 Camera::worldToCameraMatrix() const {
     const Transform& t = transform();
     return Matrix4::View(t.position(), t.rotation());
@@ -36,13 +48,13 @@ Matrix4 Camera::projectionMatrix(float aspect) const {
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector2 size = Screen::size();
     const Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(world);
-    const Vector3 ndc = projectionMatrix(size.x / size.y).MultiplyPoint(view);
+    const Vector3 ndc = projectionMatrix().MultiplyPoint(view);
     return {(ndc.x + 1) * 0.5f * size.x, (ndc.y + 1) * 0.5f * size.y, -view.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const Vector2 size = Screen::size();
-    const float aspect = size.x / size.y;
+    const float aspect = this->aspect();
     const float depth = screen.z;
     // Half the view's height at that depth: fixed when orthographic, growing with it otherwise.
     const float halfHeight =

@@ -1,6 +1,9 @@
 #pragma once
 // A camera: its object's pose is the eye, looking along the object's forward (+z).
 // The main camera is the first active, enabled camera tagged "MainCamera".
+// Its aspect (width over height of the view) follows the screen's unless it is
+// given one; the renderer and the screen conversions below use the same aspect,
+// so a camera given another shape than the screen's draws stretched.
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Matrix4.h"
@@ -22,7 +25,16 @@ public:
     // The current runtime's main camera, or null.
     static Camera* main();
 
+    // The given aspect, or else the screen's.
+    float aspect() const;
+    bool hasOwnAspect() const { return ownAspect_ > 0; }
+    // Gives the camera its own aspect until ResetAspect(). Only a positive, finite
+    // width over height is taken; anything else is refused (false) and changes nothing.
+    bool SetAspect(float widthOverHeight);
+    void ResetAspect() { ownAspect_ = 0; }
+
     Matrix4 worldToCameraMatrix() const;
+    Matrix4 projectionMatrix() const { return projectionMatrix(aspect()); }
     Matrix4 projectionMatrix(float aspect) const;
     // Pixels from the screen's bottom-left (Screen's size); z is the distance in
     // front of the camera (negative: behind it).
@@ -30,6 +42,9 @@ public:
     // The inverse: the world point `screen.z` in front of the camera under the
     // pixel (screen.x, screen.y), counted from the bottom-left.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
+
+private:
+    float ownAspect_ = 0;  // 0: the screen's
 };
 
 }  // namespace engine

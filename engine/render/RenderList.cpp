@@ -8,7 +8,8 @@ namespace engine {
 
 Matrix4 CameraItem::Projection(float aspect) const {
     // Without a camera nothing is drawn; Camera's defaults keep callers simple.
-    return camera ? camera->projectionMatrix(aspect) : Matrix4::Perspective(60, aspect, 0.3f, 1000);
+    if (!camera) return Matrix4::Perspective(60, aspect, 0.3f, 1000);
+    return camera->projectionMatrix(camera->hasOwnAspect() ? camera->aspect() : aspect);
 }
 
 void RenderList::Reserve(size_t drawCount, size_t textCount, size_t particleCount, size_t lightCount,

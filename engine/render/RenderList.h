@@ -71,7 +71,8 @@ struct CameraItem {
     Matrix4 view;  // world to view
     Color backgroundColor = Color::Black();
 
-    // The camera's projection for a viewport of `aspect` (width / height).
+    // The camera's projection for a viewport of `aspect` (width / height), or for
+    // the camera's own aspect when it was given one.
     Matrix4 Projection(float aspect) const;
 };
 

@@ -11,7 +11,7 @@ namespace stackshot::framework {
 
 Ray ScreenPointToRay(const engine::Camera& camera, engine::Vector2 screenPx) {
     const engine::Vector2 size = engine::Screen::size();
-    const float aspect = size.x / size.y;
+    const float aspect = camera.aspect();
     // The point in -1..1 of the view, then in the camera's own space (+z forward),
     // as the projection the renderer uses would map it.
     const float nx = screenPx.x / size.x * 2 - 1;
