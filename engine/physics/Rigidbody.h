@@ -4,8 +4,9 @@
 // angular velocity, its rotation. It rests on the ground plane (Physics::GroundHeight):
 // the bottom of the bounds of its colliders (on its object and below) never goes
 // below it; there it stops falling and ground friction slows it. A kinematic body
-// moves only by MovePosition or by code. Bodies do not push each other: contacts
-// between colliders are triggers only.
+// moves only by MovePosition or by code. Bodies do not push each other: a solid
+// contact of a body's collider is reported (OnCollisionEnter / Stay / Exit, see
+// PhysicsWorld.h), never resolved.
 #include <vector>
 
 #include "engine/math/Vector.h"
