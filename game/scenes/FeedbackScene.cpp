@@ -192,7 +192,10 @@ void BuildPools(Transform& managers) {
     auto add = [&pools](std::string name, int size, Template prefab) {
         pools.pools.push_back({std::move(name), size, std::move(prefab)});
     };
-    add("Bullet", 40, BulletTemplate());
+    // A full tower at the fastest fire rate has up to about 380 bullets in flight at
+    // once. Made up front, they cost the same memory on every level, and no volley
+    // waits for a new one to be built.
+    add("Bullet", 400, BulletTemplate());
     add("Stickman", 16, StickmanTemplate());
     add("Domino", 20, Templates::Domino());
     // A full tower sends about 36 pieces a volley.
