@@ -16,6 +16,7 @@ AssetLoadSession::AssetLoadSession(const std::vector<AssetType>& types,
 
 void AssetLoadSession::LoadFile(const std::filesystem::path& path) {
     const std::string file = path.string();
+    const std::size_t firstReference = context_.ReferenceCount();
     std::unique_ptr<Asset> asset;
     try {
         Read(ParseJsonFile(path), file, path.stem().string(), asset);
@@ -27,7 +28,7 @@ void AssetLoadSession::LoadFile(const std::filesystem::path& path) {
     }
     // In CollectAll mode a faulty asset is kept too, so that references to it do not
     // show up as problems of their own.
-    if (asset) Keep(std::move(asset));
+    if (asset && !Keep(asset)) context_.DropReferencesFrom(firstReference);
 }
 
 void AssetLoadSession::Read(const nlohmann::json& root, const std::string& file, const std::string& stem,
@@ -54,15 +55,16 @@ void AssetLoadSession::Read(const nlohmann::json& root, const std::string& file,
     reader.CheckUnknownFields();
 }
 
-void AssetLoadSession::Keep(std::unique_ptr<Asset> asset) {
+bool AssetLoadSession::Keep(std::unique_ptr<Asset>& asset) {
     if (const Asset* other = Find(asset->name)) {
         // Names are unique across types: references and Find go by name alone.
         context_.Report(AssetError::At(asset->file, "name",
                                        "asset name \"" + asset->name + "\" is already used by " + other->file));
-        return;
+        return false;
     }
     byName_.emplace(asset->name, asset.get());
     assets_.push_back(std::move(asset));
+    return true;
 }
 
 void AssetLoadSession::ResolveReferences() {

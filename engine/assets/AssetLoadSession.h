@@ -34,7 +34,8 @@ private:
     // Sets `asset` as soon as it exists, so a loader that fails still leaves it behind.
     void Read(const nlohmann::json& root, const std::string& file, const std::string& stem,
               std::unique_ptr<Asset>& asset);
-    void Keep(std::unique_ptr<Asset> asset);
+    // False when the name is taken: the asset is not kept.
+    bool Keep(std::unique_ptr<Asset>& asset);
     const AssetType* FindType(std::string_view name) const;
     std::string TypeName(std::type_index type) const;
     Asset* Find(std::string_view name) const;

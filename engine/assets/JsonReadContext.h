@@ -1,6 +1,7 @@
 #pragma once
 // What the readers of one load share: whether a problem stops the load or is
 // collected, the problems collected, and the references to resolve at the end.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <typeindex>
@@ -35,6 +36,12 @@ public:
 
     void Defer(PendingReference reference) { references_.push_back(std::move(reference)); }
     std::vector<PendingReference> TakeReferences() { return std::exchange(references_, {}); }
+    // How many references wait, and forgetting those deferred since `count`: an asset
+    // that is thrown away takes its references with it (they point into it).
+    std::size_t ReferenceCount() const { return references_.size(); }
+    void DropReferencesFrom(std::size_t count) {
+        if (count < references_.size()) references_.erase(references_.begin() + static_cast<std::ptrdiff_t>(count), references_.end());
+    }
 
 private:
     Mode mode_;

@@ -71,6 +71,20 @@ TEST(Validate, BrokenContentIsRefusedByTheValidatorAndTheGameNamingFileAndField)
     }
 }
 
+TEST(Validate, TwoAssetsOfOneNameAreAProblemLineNotACrash) {
+    // The duplicate is the level loader, which names other assets: its references
+    // must go with it.
+    const std::string dir = MakeTempDir("validate"), content = dir + "/content";
+    std::filesystem::copy(STACKSHOT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    Replace(content + "/levels/Level2.json", "\"name\": \"Level2\"", "\"name\": \"LevelLoader\"");
+    auto check = RunProcess(STACKSHOT_BINARY, {"validate", "--content", content});
+    EXPECT_EQ(check.exitCode, 1) << check.out << check.err;
+    EXPECT_NE(check.out.find("LevelLoader.json: field \"name\": asset name \"LevelLoader\" is already used by"),
+              std::string::npos)
+        << check.out;
+    std::filesystem::remove_all(dir);
+}
+
 TEST(Validate, LevelsThatLoadButCannotBePlayedAsMeantAreReportedByObject) {
     const std::string dir = MakeTempDir("validate"), content = dir + "/content";
     std::filesystem::copy(STACKSHOT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
