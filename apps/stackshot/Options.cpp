@@ -2,22 +2,33 @@
 
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 
+#include "apps/stackshot/InputText.h"
+
 namespace stackshot::app {
 namespace {
-bool ParseInt(const std::string& s, int& out) {
-    char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (s.empty() || *end) return false;
+// The ranges of the numeric flags: beyond them a run would never end, or a
+// value would be cut down to something else than what was typed.
+struct WholeFlag {
+    const char* flag;
+    long long low, high;
+};
+constexpr WholeFlag kWholeFlags[] = {
+    {"--fps", 1, 1000},
+    {"--levels", 1, 1'000'000},
+    {"--seed", 1, INT_MAX},
+};
+constexpr double kMaxSeconds = 1e6;  // game seconds: about eleven days
+constexpr int kMaxSide = 16384;      // pixels of a window side
+
+bool ParseSide(const std::string& s, int& out) {
+    long long v = 0;
+    if (!ReadWhole(s, 1, kMaxSide, v)) return false;
     out = static_cast<int>(v);
     return true;
-}
-bool ParseDouble(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && !*end;
 }
 }  // namespace
 
@@ -67,6 +78,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--prefs" || a == "--content" || a == "--script" || a == "--report" || a == "--screenshot" ||
                    a == "--analytics-log" || a == "--analytics-url") {
             if (!(v = value(a))) return std::nullopt;
+            // An empty value would quietly mean "none" or a default place: say so instead.
+            if (v->empty()) {
+                error = a + ": expected a " + (a == "--content" ? "directory" : a == "--analytics-url" ? "URL" : "file") +
+                        ", got an empty value";
+                return std::nullopt;
+            }
             if (a == "--prefs") o.prefsPath = *v;
             else if (a == "--content") o.contentDir = *v;
             else if (a == "--script") o.scriptPath = *v;
@@ -76,19 +93,23 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             else o.analyticsUrl = *v;
         } else if (a == "--fps" || a == "--levels" || a == "--seed") {
             if (!(v = value(a))) return std::nullopt;
-            int n = 0;
-            if (!ParseInt(*v, n) || n < 1) {
-                error = a + ": expected a whole number of 1 or more, got '" + *v + "'";
+            const WholeFlag* rule = kWholeFlags;
+            while (a != rule->flag) ++rule;
+            long long n = 0;
+            if (!ReadWhole(*v, rule->low, rule->high, n)) {
+                error = a + ": expected a whole number from " + std::to_string(rule->low) + " to " +
+                        std::to_string(rule->high) + ", got " + Quoted(*v);
                 return std::nullopt;
             }
-            if (a == "--fps") o.fps = n;
-            else if (a == "--levels") o.levels = n;
+            if (a == "--fps") o.fps = static_cast<int>(n);
+            else if (a == "--levels") o.levels = static_cast<int>(n);
             else o.seed = static_cast<unsigned>(n);
         } else if (a == "--seconds") {
             if (!(v = value(a))) return std::nullopt;
             double s = 0;
-            if (!ParseDouble(*v, s) || s < 0) {
-                error = "--seconds: expected a number of seconds, got '" + *v + "'";
+            if (!ReadNumber(*v, s) || s < 0 || s > kMaxSeconds) {
+                error = "--seconds: expected a number of seconds from 0 to " + FormatLimit(kMaxSeconds) + ", got " +
+                        Quoted(*v);
                 return std::nullopt;
             }
             o.seconds = s;
@@ -96,15 +117,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!(v = value(a))) return std::nullopt;
             auto x = v->find('x');
             int w = 0, h = 0;
-            if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) || w < 1 ||
-                h < 1) {
-                error = "--size: expected WxH, got '" + *v + "'";
+            if (x == std::string::npos || !ParseSide(v->substr(0, x), w) || !ParseSide(v->substr(x + 1), h)) {
+                error = "--size: expected WxH, each from 1 to " + std::to_string(kMaxSide) + ", got " + Quoted(*v);
                 return std::nullopt;
             }
             o.width = w;
             o.height = h;
         } else {
-            error = "unknown argument '" + a + "'";
+            error = "unknown argument " + Quoted(a);
             return std::nullopt;
         }
     }

@@ -1,7 +1,8 @@
 #include "apps/stackshot/Script.h"
 
-#include <cstdlib>
 #include <sstream>
+
+#include "apps/stackshot/InputText.h"
 
 namespace stackshot::app {
 namespace {
@@ -9,16 +10,35 @@ namespace {
     throw ScriptError("script line " + std::to_string(line) + ": " + what);
 }
 
-bool ToDouble(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && !*end;
+// A time or a delay beyond this is one no run reaches: the line would never run.
+constexpr double kMaxSeconds = 1e6;
+// Far enough off the screen for any drag, near enough that a position stays exact.
+constexpr double kMaxPixels = 1e5;
+
+double Number(int line, const std::string& s, const char* what, double low, double high) {
+    double v = 0;
+    if (!ReadNumber(s, v)) Fail(line, std::string("expected ") + what + ", got " + Quoted(s));
+    if (v < low || v > high)
+        Fail(line, std::string("expected ") + what + " from " + FormatLimit(low) + " to " + FormatLimit(high) +
+                       ", got " + Quoted(s));
+    return v;
 }
 
-double Number(int line, const std::string& s, const char* what) {
-    double v = 0;
-    if (!ToDouble(s, v)) Fail(line, std::string("expected ") + what + ", got '" + s + "'");
-    return v;
+double Seconds(int line, const std::string& s, const char* what) { return Number(line, s, what, 0, kMaxSeconds); }
+float Pixels(int line, const std::string& s, const char* what) {
+    return static_cast<float>(Number(line, s, what, -kMaxPixels, kMaxPixels));
+}
+
+// One line of at most kMaxScriptLine characters (without its line break); false at the end.
+bool ReadLine(std::istream& in, int lineNo, std::string& line) {
+    line.clear();
+    for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+        if (c == '\n') return true;
+        if (line.size() == kMaxScriptLine)
+            Fail(lineNo, "longer than " + std::to_string(kMaxScriptLine) + " characters");
+        line.push_back(static_cast<char>(c));
+    }
+    return !line.empty();
 }
 }  // namespace
 
@@ -26,7 +46,7 @@ std::vector<ScriptAction> ParseScript(std::istream& in) {
     std::vector<ScriptAction> actions;
     std::string raw;
     int lineNo = 0;
-    while (std::getline(in, raw)) {
+    while (ReadLine(in, lineNo + 1, raw)) {
         ++lineNo;
         if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
         std::istringstream words(raw);
@@ -43,16 +63,15 @@ std::vector<ScriptAction> ParseScript(std::istream& in) {
             auto plus = when.find('+');
             std::string event = when.substr(0, plus);
             auto type = GameEventTypeFromName(event);
-            if (!type) Fail(lineNo, "unknown event '" + event + "'");
+            if (!type) Fail(lineNo, "unknown event " + Quoted(event));
             a.afterEvent = type;
-            a.delay = plus == std::string::npos ? 0.0 : Number(lineNo, when.substr(plus + 1), "seconds after '+'");
-            if (a.delay < 0) Fail(lineNo, "expected a delay of 0 seconds or more");
+            a.delay = plus == std::string::npos ? 0.0 : Seconds(lineNo, when.substr(plus + 1), "seconds after '+'");
             i = 2;
         } else {
             double t = 0;
-            if (!ToDouble(w[0], t) || t < 0)
-                Fail(lineNo, "expected a time in seconds or 'on EVENT+SECONDS', got '" + w[0] + "'");
-            a.at = t;
+            if (!ReadNumber(w[0], t))
+                Fail(lineNo, "expected a time in seconds or 'on EVENT+SECONDS', got " + Quoted(w[0]));
+            a.at = Seconds(lineNo, w[0], "a time in seconds");
             i = 1;
         }
         if (i >= w.size()) Fail(lineNo, "expected an action (press, move, release, drag, click, buy, win, lose, quit)");
@@ -64,12 +83,12 @@ std::vector<ScriptAction> ParseScript(std::istream& in) {
         if (verb == "press" || verb == "move") {
             need(2, verb == "press" ? "press X Y" : "move X Y");
             a.kind = verb == "press" ? ScriptAction::Kind::Press : ScriptAction::Kind::Move;
-            a.x = static_cast<float>(Number(lineNo, w[i + 1], "an x pixel coordinate"));
-            a.y = static_cast<float>(Number(lineNo, w[i + 2], "a y pixel coordinate"));
+            a.x = Pixels(lineNo, w[i + 1], "an x pixel coordinate");
+            a.y = Pixels(lineNo, w[i + 2], "a y pixel coordinate");
         } else if (verb == "drag") {
             need(1, "drag DX");
             a.kind = ScriptAction::Kind::Drag;
-            a.x = static_cast<float>(Number(lineNo, w[i + 1], "a pixel distance"));
+            a.x = Pixels(lineNo, w[i + 1], "a pixel distance");
         } else if (verb == "click" || verb == "buy") {
             need(1, verb == "click" ? "click NAME" : "buy KEY");
             a.kind = verb == "click" ? ScriptAction::Kind::Click : ScriptAction::Kind::Buy;
@@ -81,7 +100,7 @@ std::vector<ScriptAction> ParseScript(std::istream& in) {
                      : verb == "lose"  ? ScriptAction::Kind::Lose
                                        : ScriptAction::Kind::Quit;
         } else {
-            Fail(lineNo, "unknown action '" + verb + "' (press, move, release, drag, click, buy, win, lose, quit)");
+            Fail(lineNo, "unknown action " + Quoted(verb) + " (press, move, release, drag, click, buy, win, lose, quit)");
         }
         actions.push_back(std::move(a));
     }

@@ -6,7 +6,10 @@
 // S seconds after the first raise of bus event EVENT that comes after the
 // previous line began to wait, so two lines in a row may count from the same
 // raise ("on LevelLoaded+0.5 press 360 900" then "on LevelLoaded+0.6 release").
-// Lines run in order, each after the one before it.
+// Lines run in order, each after the one before it. A line holds at most
+// kMaxScriptLine characters, so that input without line breaks cannot grow
+// without end.
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <stdexcept>
@@ -16,6 +19,8 @@
 #include "game/core/GameEventType.h"
 
 namespace stackshot::app {
+
+constexpr std::size_t kMaxScriptLine = 1024;
 
 struct ScriptAction {
     enum class Kind { Press, Move, Release, Drag, Click, Buy, Win, Lose, Quit } kind;

@@ -1,9 +1,11 @@
 #include "apps/stackshot/ScriptActions.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "apps/stackshot/InputText.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -18,9 +20,14 @@ namespace stackshot::app {
 std::vector<ScriptAction> LoadScript(const std::string& path) {
     if (path.empty()) return {};
     if (path == "-") return ParseScript(std::cin);
+    // A directory opens like a file and reads as empty: it would play as a script of nothing.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw ScriptError("the script " + path + " is a directory");
     std::ifstream in(path);
     if (!in) throw ScriptError("cannot read the script " + path);
-    return ParseScript(in);
+    auto actions = ParseScript(in);
+    if (in.bad()) throw ScriptError("cannot read the script " + path);
+    return actions;
 }
 
 void ScriptActions::Run(const ScriptAction& a) {
@@ -42,7 +49,7 @@ void ScriptActions::Run(const ScriptAction& a) {
         case K::Click: {
             auto* button = engine::FindButton(a.name);
             if (!button || !button->gameObject().activeInHierarchy()) {
-                Fail(a, "no active button named '" + a.name + "'");
+                Fail(a, "no active button named " + Quoted(a.name));
                 return;
             }
             // Pressed and released as a finger would: down now, up in the next frame.
@@ -55,7 +62,7 @@ void ScriptActions::Run(const ScriptAction& a) {
             // As the menu's button would: only when the money covers the price.
             auto* track = FindUpgradeBySaveKey(engine::AssetDatabase::Main(), a.name);
             if (!track) {
-                Fail(a, "no upgrade track with save key '" + a.name + "'");
+                Fail(a, "no upgrade track with save key " + Quoted(a.name));
                 return;
             }
             if (track->IsAvailable()) track->Upgrade();
