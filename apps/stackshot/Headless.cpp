@@ -80,11 +80,16 @@ int RunHeadless(const Options& o) {
     EventManager::raiseObserver = nullptr;
     PanelBase::visibilityObserver = nullptr;
     ShotStats::observer = nullptr;
+    int status = 0;
     if (!actions.error.empty()) {
         std::fprintf(stderr, "stackshot: %s\n", actions.error.c_str());
-        return 1;
+        status = 1;
     }
-    return 0;
+    if (!report.failure().empty()) {
+        std::fprintf(stderr, "stackshot: %s\n", report.failure().c_str());
+        status = 1;
+    }
+    return status;
 }
 
 }  // namespace stackshot::app

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace stackshot::app {
 
-Report::Report(const std::string& path) {
+Report::Report(const std::string& path) : path_(path == "-" ? "on standard output" : path) {
     if (path.empty()) return;
     if (path == "-") {
         out_ = stdout;
@@ -18,8 +19,18 @@ Report::Report(const std::string& path) {
     if (!out_) throw std::runtime_error("cannot write the report " + path + ": " + std::strerror(errno));
 }
 
-Report::~Report() {
+Report::~Report() { Close(); }
+
+void Report::Close() {
+    FILE* out = std::exchange(out_, nullptr);
+    if (out && !toStdout_ && std::fclose(out) != 0) Failed("close");
+}
+
+void Report::Failed(const char* step) {
+    // The first failure says why; after it nothing more is written.
+    if (failure_.empty()) failure_ = "cannot " + std::string(step) + " the report " + path_ + ": " + std::strerror(errno);
     if (out_ && !toStdout_) std::fclose(out_);
+    out_ = nullptr;
 }
 
 void Report::Line(double t, long frame, const nlohmann::ordered_json& fields) {
@@ -28,24 +39,21 @@ void Report::Line(double t, long frame, const nlohmann::ordered_json& fields) {
     line["t"] = std::round(t * 1000.0) / 1000.0;
     line["frame"] = frame;
     for (auto& [k, v] : fields.items()) line[k] = v;
-    std::string s = line.dump();
-    std::fprintf(out_, "%s\n", s.c_str());
-    std::fflush(out_);
+    Write(line);
 }
 
 void Report::Summary(const nlohmann::ordered_json& summary) {
     nlohmann::ordered_json line;
     line["summary"] = summary;
     Write(line);
-    if (out_ && !toStdout_) std::fclose(out_);
-    out_ = nullptr;
+    if (toStdout_) out_ = nullptr;
+    Close();
 }
 
 void Report::Write(const nlohmann::ordered_json& line) {
     if (!out_) return;
     std::string s = line.dump();
-    std::fprintf(out_, "%s\n", s.c_str());
-    std::fflush(out_);
+    if (std::fprintf(out_, "%s\n", s.c_str()) < 0 || std::fflush(out_) != 0) Failed("write");
 }
 
 }  // namespace stackshot::app

@@ -19,6 +19,9 @@ public:
     Report& operator=(const Report&) = delete;
 
     bool enabled() const { return out_ != nullptr; }
+    // Why the report could not be written in full (the first failed write or
+    // close), or empty: a run whose report is short says so and fails.
+    const std::string& failure() const { return failure_; }
     bool toStdout() const { return toStdout_; }
     // Adds "t" and "frame" in front of the given fields.
     void Line(double t, long frame, const nlohmann::ordered_json& fields);
@@ -27,8 +30,12 @@ public:
 
 private:
     void Write(const nlohmann::ordered_json& line);
+    void Close();
+    void Failed(const char* step);
+    std::string path_;
     FILE* out_ = nullptr;
     bool toStdout_ = false;
+    std::string failure_;
 };
 
 }  // namespace stackshot::app

@@ -7,6 +7,20 @@
 #include "apps/stackshot/Options.h"
 #include "apps/stackshot/Validate.h"
 #include "apps/stackshot/window/Window.h"
+#include "game/services/AnalyticsLog.h"
+
+namespace {
+int Run(const stackshot::app::Options& options) {
+    using namespace stackshot::app;
+    switch (options.mode) {
+        case Options::Mode::Help: std::fputs(Usage(), stdout); return 0;
+        case Options::Mode::Validate: return RunValidate(options);
+        case Options::Mode::Headless: return RunHeadless(options);
+        case Options::Mode::Window: return RunWindow(options);
+    }
+    return 0;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace stackshot::app;
@@ -18,16 +32,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->contentDir.empty()) options->contentDir = DefaultContentDir(argv[0]);
+    int status = 1;
     try {
-        switch (options->mode) {
-            case Options::Mode::Help: std::fputs(Usage(), stdout); return 0;
-            case Options::Mode::Validate: return RunValidate(*options);
-            case Options::Mode::Headless: return RunHeadless(*options);
-            case Options::Mode::Window: return RunWindow(*options);
-        }
+        status = Run(*options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "stackshot: %s\n", e.what());
         return 1;
     }
-    return 0;
+    // A run whose analytics log stopped short has not done all it was asked to.
+    if (const std::string& failure = stackshot::AnalyticsLog::WriteFailure(); !failure.empty()) {
+        std::fprintf(stderr, "stackshot: %s\n", failure.c_str());
+        return status != 0 ? status : 1;
+    }
+    return status;
 }

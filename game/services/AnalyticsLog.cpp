@@ -1,6 +1,9 @@
 #include "game/services/AnalyticsLog.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -11,9 +14,20 @@
 namespace stackshot {
 namespace {
 struct Settings {
-    std::ofstream file;
+    std::string path;
+    FILE* file = nullptr;
+    std::string failure;
     std::string collectorUrl;
     long seq = 0;
+
+    void Close() {
+        if (file && std::fclose(file) != 0) Failed();
+        file = nullptr;
+    }
+    void Failed() {
+        if (failure.empty()) failure = "cannot write the analytics log " + path + ": " + std::strerror(errno);
+        engine::Log::Error("Analytics log: " + failure);
+    }
 };
 Settings& Current() {
     static Settings settings;
@@ -23,13 +37,16 @@ Settings& Current() {
 
 void AnalyticsLog::SetLogPath(const std::string& path) {
     Settings& s = Current();
-    s.file.close();
-    s.file.clear();
+    s.Close();
+    s.path = path;
+    s.failure.clear();
     s.seq = 0;
     if (path.empty()) return;
-    s.file.open(path, std::ios::out | std::ios::trunc);
-    if (!s.file) engine::Log::Error("Analytics log: cannot write " + path);
+    s.file = std::fopen(path.c_str(), "w");
+    if (!s.file) throw std::runtime_error("cannot write the analytics log " + path + ": " + std::strerror(errno));
 }
+
+const std::string& AnalyticsLog::WriteFailure() { return Current().failure; }
 
 void AnalyticsLog::SetCollectorUrl(const std::string& url) { Current().collectorUrl = url; }
 
@@ -37,9 +54,10 @@ void AnalyticsLog::Send(nlohmann::json line) {
     Settings& s = Current();
     line["seq"] = ++s.seq;
     const std::string text = line.dump();
-    if (s.file.is_open()) {
-        s.file << text << '\n';
-        s.file.flush();
+    if (s.file && (std::fprintf(s.file, "%s\n", text.c_str()) < 0 || std::fflush(s.file) != 0)) {
+        std::fclose(s.file);
+        s.file = nullptr;
+        s.Failed();
     }
     // Fire and forget: a report that does not arrive changes nothing in the game.
     if (!s.collectorUrl.empty() && engine::Runtime::HasCurrent())

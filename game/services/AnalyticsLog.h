@@ -13,8 +13,12 @@ namespace stackshot {
 
 class AnalyticsLog {
 public:
-    // Starts a fresh log at `path` (emptied); "" stops writing one.
+    // Starts a fresh log at `path` (emptied); "" stops writing one. Throws
+    // std::runtime_error when the file cannot be opened for writing.
     static void SetLogPath(const std::string& path);
+    // Why the log could not be written in full (its first failed write), or
+    // empty. The log stops at that line; the game plays on.
+    static const std::string& WriteFailure();
     // "" stops posting.
     static void SetCollectorUrl(const std::string& url);
     static void Send(nlohmann::json line);

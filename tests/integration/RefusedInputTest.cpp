@@ -83,5 +83,16 @@ TEST(RefusedInput, PathsNumbersAndLinesThatWouldBeTakenForSomethingElse) {
     });
 }
 
+TEST(RefusedInput, OutputsThatCannotBeWrittenAndAnEmptyStorePathFailTheRun) {
+    ExpectRefused({
+        {"a report to a full device", {"--report", "/dev/full", "--seconds", "1"}, "", "cannot write the report /dev/full"},
+        {"an analytics log to a full device", {"--analytics-log", "/dev/full", "--autoplay"}, "",
+         "cannot write the analytics log /dev/full"},
+        {"an analytics log in no directory", {"--analytics-log", "DIR/missing/log.jsonl", "--seconds", "1"}, "",
+         "cannot write the analytics log"},
+        {"an empty store path", {"--prefs", "", "--seconds", "1"}, "", "--prefs: expected a file"},
+    });
+}
+
 }  // namespace
 }  // namespace stackshot
