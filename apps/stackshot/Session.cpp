@@ -1,5 +1,7 @@
 #include "apps/stackshot/Session.h"
 
+#include <cstdio>
+
 #include "apps/stackshot/Options.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/input/Input.h"
@@ -7,6 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/boot/Boot.h"
 #include "game/framework/FrameworkRandom.h"
+#include "game/framework/HttpService.h"
 #include "game/levels/LevelLoader.h"
 #include "game/services/KestunReporter.h"
 #include "game/services/LogController.h"
@@ -24,7 +27,13 @@ Session::Session(const Options& o) {
     prefs_ = std::make_unique<engine::SqlitePrefsStore>(o.prefsPath.empty() ? DefaultPrefsPath() : o.prefsPath);
     engine::Prefs::Install(prefs_.get());
     if (!o.analyticsLog.empty()) KestunReporter::SetLogPath(o.analyticsLog);
-    if (!o.analyticsUrl.empty()) KestunReporter::SetCollectorUrl(o.analyticsUrl);
+    if (!o.analyticsUrl.empty()) {
+        KestunReporter::SetCollectorUrl(o.analyticsUrl);
+        // The game's own log is quiet once it runs: a failed post is said here.
+        runtime_.Service<framework::HttpService>().SetProblemLog([](std::string_view line) {
+            std::fprintf(stderr, "stackshot: %.*s\n", static_cast<int>(line.size()), line.data());
+        });
+    }
     auto& db = engine::AssetDatabase::Main();
     RegisterAssetTypes(db);
     LoadContent(db, o.contentDir);

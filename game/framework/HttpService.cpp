@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Guard.h"
+#include "engine/log/Log.h"
+#include "game/framework/HttpTypes.h"
 
 namespace stackshot::framework {
 
@@ -16,7 +18,7 @@ HttpService& HttpService::Current() { return engine::Runtime::Current().Service<
 
 void HttpService::Send(HttpRequest request, Done done) {
     const HttpWorker::Id id = nextId_++;
-    waiting_.emplace_back(id, std::move(done));
+    waiting_.push_back({id, request.url, std::move(done)});
     worker_.Submit(id, std::move(request));
 }
 
@@ -26,13 +28,22 @@ void HttpService::Deliver() {
     // By index and taken out first: a callback may send further requests.
     for (size_t i = 0; i < arrived_.size(); ++i) {
         const auto it = std::find_if(waiting_.begin(), waiting_.end(),
-                                     [id = arrived_[i].first](const auto& w) { return w.first == id; });
+                                     [id = arrived_[i].first](const Waiting& w) { return w.id == id; });
         if (it == waiting_.end()) continue;
-        Done done = std::move(it->second);
+        Done done = std::move(it->done);
+        const std::string url = std::move(it->url);
         waiting_.erase(it);
+        if (!arrived_[i].second.ok) LogFailure(url, arrived_[i].second);
         if (done) engine::Guarded("HTTP result", [&] { done(arrived_[i].second); });
     }
     arrived_.clear();
+}
+
+void HttpService::LogFailure(const std::string& url, const HttpResult& result) {
+    ++failed_;
+    const std::string line = "HTTP post to " + ShownUrl(url) + " failed: " + WithoutSecrets(result.error, url);
+    if (problemLog_) problemLog_(line);
+    else engine::Log::Warning(line);
 }
 
 }  // namespace stackshot::framework

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <vector>
 
 namespace stackshot::framework {
 namespace {
@@ -35,6 +36,37 @@ std::string RequestProblem(const HttpRequest& request) {
         if (HasLineBreak(value)) return "the value of header " + name + " holds a line break";
     }
     return {};
+}
+
+std::string ShownUrl(const std::string& url) {
+    const size_t scheme = url.find("://");
+    if (scheme == std::string::npos) {
+        // Not an address of the usual form: only what comes before anything secret-looking.
+        return url.substr(0, std::min(url.find_first_of("@?#"), url.find(':')));
+    }
+    const size_t hostStart = scheme + 3;
+    const size_t pathStart = std::min(url.find_first_of("/?#", hostStart), url.size());
+    std::string authority = url.substr(hostStart, pathStart - hostStart);
+    if (const size_t at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
+    const size_t pathEnd = std::min(url.find_first_of("?#", pathStart), url.size());
+    return url.substr(0, hostStart) + authority + url.substr(pathStart, pathEnd - pathStart);
+}
+
+std::string WithoutSecrets(std::string text, const std::string& url) {
+    std::vector<std::string> secrets;
+    const size_t scheme = url.find("://");
+    const size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+    const size_t pathStart = std::min(url.find_first_of("/?#", hostStart), url.size());
+    if (const size_t at = url.rfind('@', pathStart); at != std::string::npos && at >= hostStart)
+        secrets.push_back(url.substr(hostStart, at - hostStart));
+    if (const size_t query = url.find_first_of("?#", pathStart); query != std::string::npos)
+        secrets.push_back(url.substr(query + 1));
+    for (const std::string& secret : secrets) {
+        if (secret.empty()) continue;
+        for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + 3))
+            text.replace(at, secret.size(), "***");
+    }
+    return text;
 }
 
 }  // namespace stackshot::framework

@@ -23,4 +23,11 @@ struct HttpResult {
 // apart, a URL that is not http or https), or empty when it may.
 std::string RequestProblem(const HttpRequest& request);
 
+// `url` as it may be shown in a log: scheme, host, port and path, without the
+// user name and password, the query or the fragment (they may carry secrets).
+std::string ShownUrl(const std::string& url);
+// `text` (an error message about `url`) with the URL's credentials, query and
+// fragment, wherever they appear in it, replaced by "***".
+std::string WithoutSecrets(std::string text, const std::string& url);
+
 }  // namespace stackshot::framework

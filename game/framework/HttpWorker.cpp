@@ -69,9 +69,23 @@ HttpWorker::~HttpWorker() {
 void HttpWorker::Submit(Id id, HttpRequest request) {
     {
         std::lock_guard lock(mutex_);
-        incoming_.emplace_back(id, std::move(request));
+        // Counted with those in flight, so the bound holds however far the worker has got.
+        if (inFlight_ + waiting_.size() >= kMaxInFlight + kMaxWaiting && !waiting_.empty()) {
+            finished_.emplace_back(waiting_.front().first,
+                                   HttpResult{false, 0, {},
+                                              "dropped unsent: " + std::to_string(kMaxWaiting) +
+                                                  " later requests were waiting for a connection"});
+            waiting_.pop_front();
+            ++dropped_;
+        }
+        waiting_.emplace_back(id, std::move(request));
     }
     curl_multi_wakeup(multi_);
+}
+
+std::size_t HttpWorker::droppedCount() {
+    std::lock_guard lock(mutex_);
+    return dropped_;
 }
 
 void HttpWorker::TakeFinished(std::vector<std::pair<Id, HttpResult>>& out) {
@@ -82,6 +96,7 @@ void HttpWorker::TakeFinished(std::vector<std::pair<Id, HttpResult>>& out) {
 
 void HttpWorker::Report(Id id, HttpResult result) {
     std::lock_guard lock(mutex_);
+    --inFlight_;
     finished_.emplace_back(id, std::move(result));
 }
 
@@ -89,10 +104,16 @@ void HttpWorker::Run() {
     std::vector<Transfer*> running;
     std::vector<std::pair<Id, HttpRequest>> arrived;
     for (;;) {
+        bool moreWaiting = false;
         {
             std::lock_guard lock(mutex_);
             if (stopping_) break;
-            arrived.swap(incoming_);
+            // Only as many as there are free places; the rest keep their turn.
+            while (!waiting_.empty() && inFlight_ < kMaxInFlight) {
+                arrived.push_back(std::move(waiting_.front()));
+                waiting_.pop_front();
+                ++inFlight_;
+            }
         }
         for (auto& [id, request] : arrived) Start(id, std::move(request), running);
         arrived.clear();
@@ -100,9 +121,18 @@ void HttpWorker::Run() {
         int active = 0;
         curl_multi_perform(multi_, &active);
         int queued = 0;
+        bool freed = false;
         while (CURLMsg* msg = curl_multi_info_read(multi_, &queued))
-            if (msg->msg == CURLMSG_DONE) Finish(msg->easy_handle, msg->data.result, running);
-        curl_multi_poll(multi_, nullptr, 0, kIdleWaitMs, nullptr);
+            if (msg->msg == CURLMSG_DONE) {
+                Finish(msg->easy_handle, msg->data.result, running);
+                freed = true;
+            }
+        {
+            std::lock_guard lock(mutex_);
+            moreWaiting = freed && !waiting_.empty();
+        }
+        // A place came free and a request waits for it: start it before waiting.
+        if (!moreWaiting) curl_multi_poll(multi_, nullptr, 0, kIdleWaitMs, nullptr);
     }
     for (Transfer* t : running) {
         curl_multi_remove_handle(multi_, t->easy);

@@ -1,7 +1,7 @@
 #pragma once
 // An HTTP POST whose response text is passed to the subscribers as a value (the
 // stream does not complete after it); a failed request or an error status
-// (400 and above) reaches them as an error. Nothing is logged or retried.
+// (400 and above) reaches them as an error, and HttpService logs it. Nothing is retried.
 #include <map>
 #include <string>
 

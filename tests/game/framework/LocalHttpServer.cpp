@@ -57,9 +57,16 @@ LocalHttpServer::LocalHttpServer(int status, std::string replyBody) : status_(st
     thread_ = std::thread([this] { Serve(); });
 }
 
+LocalHttpServer::LocalHttpServer(Silent) : silent_(true) {
+    listener_ = BindLoopback(port_);
+    if (::listen(listener_, 256) != 0) throw std::runtime_error("listen");
+    thread_ = std::thread([this] { Serve(); });
+}
+
 LocalHttpServer::~LocalHttpServer() {
     stopping_ = true;
     thread_.join();
+    for (int client : held_) ::close(client);
     ::close(listener_);
 }
 
@@ -84,6 +91,11 @@ void LocalHttpServer::Serve() {
         if (::poll(&p, 1, 20) <= 0) continue;
         const int client = ::accept(listener_, nullptr, nullptr);
         if (client < 0) continue;
+        ++connections_;
+        if (silent_) {
+            held_.push_back(client);
+            continue;
+        }
         Answer(client);
         ::close(client);
     }
