@@ -14,6 +14,7 @@
 #include "apps/stackshot/Options.h"
 #include "apps/stackshot/ScriptActions.h"
 #include "apps/stackshot/autoplay/Autopilot.h"
+#include "apps/stackshot/autoplay/LevelResults.h"
 #include "apps/stackshot/ScriptRunner.h"
 #include "apps/stackshot/Session.h"
 #include "engine/input/Input.h"
@@ -127,9 +128,10 @@ int RunInteractive(const Options& o, Window& window) {
     session.Start();
 
     double last = window.Time();
-    // --seconds ends a windowed run too (a paused game still ends).
+    // --seconds ends a windowed run too (a paused game still ends), and the
+    // autoplay's last level does, as it does headless.
     const double limit = o.seconds.value_or(std::numeric_limits<double>::infinity());
-    while (!window.ShouldClose() && rt.clock().unscaledTime < limit) {
+    while (!window.ShouldClose() && rt.clock().unscaledTime < limit && !(autopilot && autopilot->Done())) {
         window.PollEvents();
         const double now = window.Time();
         const float dt = FrameDelta(last, now);
@@ -144,6 +146,7 @@ int RunInteractive(const Options& o, Window& window) {
     }
     window.SetInput(nullptr);
     EventManager::raiseObserver = nullptr;
+    if (autopilot) std::fputs(FormatResults(autopilot->Results()).c_str(), stdout);
     return 0;
 }
 

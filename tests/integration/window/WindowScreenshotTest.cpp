@@ -183,5 +183,19 @@ TEST_F(WindowScreenshot, MidRunTheGreenGatesAndTheCoinCounterShow) {
                                                      << Describe(seen);
 }
 
+// Not a picture, but the same virtual display: the autoplay watched in a window
+// ends after its levels, as it does headless. It plays on the wall clock, so one
+// short level; --seconds is only a backstop should it not end.
+TEST(WindowAutoplay, EndsAfterItsLevelsWithTheirTable) {
+    if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << kXvfbRun << " is missing: scripts/setup.sh window installs it";
+    const std::string dir = testing::MakeTempDir("window-autoplay");
+    ChildWithoutLeakChecks noLeakChecks;
+    const auto r = testing::RunProcess(kXvfbRun, {"-a", "-s", "-screen 0 720x1280x24", STACKSHOT_BINARY, "--autoplay",
+                                                  "--levels", "1", "--seconds", "120", "--prefs", dir + "/prefs.db",
+                                                  "--content", STACKSHOT_CONTENT_DIR});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("    1  won"), std::string::npos) << "no table of the level played: " << r.out << r.err;
+}
+
 }  // namespace
 }  // namespace stackshot
