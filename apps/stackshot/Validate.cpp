@@ -24,7 +24,10 @@ int RunValidate(const Options& o) {
         engine::AssetDatabase loaded;
         RegisterAssetTypes(loaded);
         loaded.LoadDirectory(o.contentDir);
-        problems = CheckContent(loaded);
+        // What the game only warns of at start-up is a problem for the designer.
+        auto checked = CheckContent(loaded);
+        problems = std::move(checked.refused);
+        for (auto& w : checked.warnings) problems.push_back(w);
         for (auto& p : CheckLevelScenes(loaded)) problems.push_back(p);
         engine::Prefs::Install(nullptr);
     }

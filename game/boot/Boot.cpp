@@ -5,6 +5,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/channels/ChannelTypes.h"
 #include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
 #include "engine/render/Material.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Layers.h"
@@ -70,7 +71,9 @@ static void RegisterLayers() {
 void LoadContent(engine::AssetDatabase& db, const std::string& dir) {
     db.LoadDirectory(dir);
     // A level that loads but cannot be reached or played is refused as well.
-    const auto problems = CheckContent(db);
+    const auto checked = CheckContent(db);
+    for (const auto& warning : checked.warnings) engine::Log::Warning(warning);
+    const auto& problems = checked.refused;
     if (!problems.empty())
         throw engine::AssetError(problems.front() +
                                  (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) +

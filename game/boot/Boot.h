@@ -15,6 +15,7 @@ void RegisterAssetTypes(engine::AssetDatabase& database);
 // Loads the content directory into `database` (throws engine::AssetError with
 // one line naming file, field and what was expected). Assets that read stored
 // state do so as they are enabled: the preference store must be installed first.
+// What the game plays on with (ContentChecks.h) is logged as a warning.
 void LoadContent(engine::AssetDatabase& database, const std::string& contentDir);
 
 // Sets the runtime's build list from the content and registers the builders of

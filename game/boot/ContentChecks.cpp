@@ -41,7 +41,7 @@ void CheckConfig(const GameConfig& c, Problems& p) {
 }
 
 // Scene "Level{n}" is loaded for the n-th level of the chapters, counted from 1.
-void CheckLevels(const engine::AssetDatabase& db, Problems& p) {
+void CheckLevels(const engine::AssetDatabase& db, Problems& p, std::vector<std::string>& warnings) {
     const auto lists = db.LoadAll<BuildList>();
     const auto systems = db.LoadAll<LevelSystem>();
     if (lists.size() != 1) return p.Add("content: expected one BuildList, found " + std::to_string(lists.size()));
@@ -58,7 +58,15 @@ void CheckLevels(const engine::AssetDatabase& db, Problems& p) {
     for (const LevelSystem* system : systems) reached = std::max(reached, system->TotalLevelCount());
     for (const LevelSystem* system : systems)
         if (system->TotalLevelCount() == 0) p.Add(*system, "levels", "expected at least one chapter with a level");
-    for (int n = 1; n <= reached; ++n) {
+    // The build list's own loader holds "Level{n}" at build index n, so the level
+    // scenes it has are the ones after "Game".
+    const int built = std::max(0, static_cast<int>(build.scenes.size()) - 1);
+    if (reached > built)
+        warnings.push_back(build.file + ": field \"scenes\": the chapters hold " + std::to_string(reached) +
+                           " levels and the build list " + std::to_string(built) + " level scenes: level" +
+                           (reached > built + 1 ? "s " + std::to_string(built + 1) + " to " : " ") +
+                           std::to_string(reached) + (reached > built + 1 ? " play" : " plays") + " \"Level1\"");
+    for (int n = 1; n <= std::min(reached, built); ++n) {
         const std::string scene = "Level" + std::to_string(n);
         const auto at = std::find(build.scenes.begin(), build.scenes.end(), scene);
         if (at == build.scenes.end())
@@ -75,11 +83,13 @@ void CheckLevels(const engine::AssetDatabase& db, Problems& p) {
 
 }  // namespace
 
-std::vector<std::string> CheckContent(const engine::AssetDatabase& db) {
+ContentProblems CheckContent(const engine::AssetDatabase& db) {
     Problems p;
+    ContentProblems found;
     for (const GameConfig* config : db.LoadAll<GameConfig>()) CheckConfig(*config, p);
-    CheckLevels(db, p);
-    return p.lines;
+    CheckLevels(db, p, found.warnings);
+    found.refused = std::move(p.lines);
+    return found;
 }
 
 }  // namespace stackshot

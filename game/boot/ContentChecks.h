@@ -4,6 +4,11 @@
 // chapters lead to has its scene in the build list and a layout, with nothing
 // in the build list that no chapter reaches. Each problem is one line naming
 // the file and the field.
+//
+// Chapters that hold more levels than the build list has level scenes are a
+// warning, not a refusal: the loader plays a level beyond the build list with
+// "Level1", which is meant; the validator still lists it, as a designer most
+// likely forgot a scene.
 #include <string>
 #include <vector>
 
@@ -11,6 +16,11 @@ namespace engine { class AssetDatabase; }
 
 namespace stackshot {
 
-std::vector<std::string> CheckContent(const engine::AssetDatabase& db);
+struct ContentProblems {
+    std::vector<std::string> refused;   // the game does not start with these
+    std::vector<std::string> warnings;  // it starts and plays on; the validator lists them too
+};
+
+ContentProblems CheckContent(const engine::AssetDatabase& db);
 
 }  // namespace stackshot

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/prefs/SqlitePrefsStore.h"
 #include "tests/support/Process.h"
 
 namespace stackshot {
@@ -82,6 +83,32 @@ TEST(Validate, TwoAssetsOfOneNameAreAProblemLineNotACrash) {
     EXPECT_NE(check.out.find("LevelLoader.json: field \"name\": asset name \"LevelLoader\" is already used by"),
               std::string::npos)
         << check.out;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Validate, ChaptersLongerThanTheBuildListAreTheDesignersProblemButTheGamePlaysLevel1Beyond) {
+    const std::string dir = MakeTempDir("validate"), content = dir + "/content", prefs = dir + "/prefs.db";
+    std::filesystem::copy(STACKSHOT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    WriteFile(content + "/levels/Level11.json", R"({ "type": "GameLevel", "name": "Level11", "sceneNameToLoad": "Level11" })");
+    Replace(content + "/levels/LevelSystem.json", "\"Level10\"]", "\"Level10\", \"Level11\"]");
+    const std::string says = "the chapters hold 11 levels and the build list 10 level scenes: level 11 plays \"Level1\"";
+
+    auto check = RunProcess(STACKSHOT_BINARY, {"validate", "--content", content});
+    EXPECT_EQ(check.exitCode, 1) << check.out;
+    EXPECT_NE(check.out.find(says), std::string::npos) << check.out;
+
+    {
+        // The player stands at the eleventh level: the last of the second chapter.
+        engine::SqlitePrefsStore store(prefs);
+        store.SetInt("chapter", 1);
+        store.SetInt("level", 5);
+    }
+    const std::string report = dir + "/report.jsonl";
+    auto game = RunProcess(STACKSHOT_BINARY, {"--headless", "--prefs", prefs, "--content", content, "--seconds", "1",
+                                              "--report", report});
+    EXPECT_EQ(game.exitCode, 0) << game.err;
+    EXPECT_NE(game.err.find(says), std::string::npos) << game.err;
+    EXPECT_NE(ReadFile(report).find(R"("scene":"Level1","loaded":true)"), std::string::npos) << ReadFile(report);
     std::filesystem::remove_all(dir);
 }
 
