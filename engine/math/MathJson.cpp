@@ -1,5 +1,7 @@
 #include "engine/math/MathJson.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/assets/JsonReader.h"
@@ -11,7 +13,8 @@ void ReadFloats(const JsonReader& reader, float (&out)[N], size_t minimum, const
     const auto& j = reader.Json();
     if (!j.is_array() || j.size() < minimum || j.size() > N) reader.Fail(expected);
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) reader.Fail(expected);
+        // A number beyond float range would become an infinity.
+        if (!j[i].is_number() || std::fabs(j[i].get<double>()) > FLT_MAX) reader.Fail(expected);
         out[i] = j[i].get<float>();
     }
 }

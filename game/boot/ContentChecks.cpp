@@ -22,22 +22,12 @@ public:
     std::vector<std::string> lines;
 };
 
+// The tuning's own fields are checked where they are read (GameConfigFields);
+// what is left needs the ages it names.
 void CheckConfig(const GameConfig& c, Problems& p) {
-    if (!std::is_sorted(c.CapasityThresholds.begin(), c.CapasityThresholds.end()))
-        p.Add(c, "CapasityThresholds", "expected rising values");
-    if (c.MaxStickmanCount < 2) p.Add(c, "MaxStickmanCount", "expected 2 or more (the tower's fullness divides by it - 1)");
-    if (c.StickmanDatas.empty()) p.Add(c, "StickmanDatas", "expected at least one age");
     for (size_t i = 1; i < c.StickmanDatas.size(); ++i)
         if (c.StickmanDatas[i] && c.StickmanDatas[i - 1] && c.StickmanDatas[i]->Age <= c.StickmanDatas[i - 1]->Age)
             p.Add(c, "StickmanDatas[" + std::to_string(i) + "]", "expected ages in rising order");
-    if (c.RewardsOnHit.empty()) p.Add(c, "RewardsOnHit", "expected at least one entry (capacity per point of damage)");
-    if (c.WeaponEvolutionThresholds.empty())
-        p.Add(c, "WeaponEvolutionThresholds", "expected at least one threshold");
-    for (size_t i = 0; i < c.WeaponEvolutionThresholds.size(); ++i)
-        if (c.WeaponEvolutionThresholds[i] <= 0)
-            p.Add(c, "WeaponEvolutionThresholds[" + std::to_string(i) + "]", "expected a value above 0");
-    if (c.GreenGateMats.size() != c.RedGateMats.size())
-        p.Add(c, "RedGateMats", "expected as many materials as GreenGateMats (" + std::to_string(c.GreenGateMats.size()) + ")");
 }
 
 // Scene "Level{n}" is loaded for the n-th level of the chapters, counted from 1.

@@ -11,6 +11,8 @@
 namespace engine {
 class Material;
 class JsonReader;
+template <class A>
+struct FieldRule;
 }  // namespace engine
 
 namespace stackshot {
@@ -102,6 +104,9 @@ public:
 };
 
 void LoadGameConfig(GameConfig& config, engine::JsonReader& reader);
+// The rules of the plain fields, which the loaders read by (engine/assets/FieldRules.h).
+const std::vector<engine::FieldRule<GameConfig>>& GameConfigFields();
+const std::vector<engine::FieldRule<StickmanData>>& StickmanDataFields();
 
 // The loaded tuning, or a new asset's defaults when none is loaded (Instance
 // has logged that): for readers that carry on with the defaults.

@@ -1,6 +1,6 @@
 #include "game/levels/LevelLayout.h"
 
-#include "engine/assets/JsonReader.h"
+#include "engine/assets/FieldRules.h"
 #include "engine/math/MathJson.h"
 #include "engine/scene/GameObject.h"
 #include "game/levels/EnvironmentRoot.h"
@@ -34,11 +34,40 @@ std::string LayoutKinds::Names() {
     return out.empty() ? "none registered" : out;
 }
 
+namespace {
+// Where an object may stand: across and above the track within a few track
+// widths, along it from a little behind the start to the longest track.
+constexpr double kLongestTrack = 10'000;
+constexpr engine::Range kPosition[] = {engine::Between(-50, 50), engine::Between(-50, 50),
+                                       engine::Between(-100, kLongestTrack)};
+}  // namespace
+
+const std::vector<engine::FieldRule<PlacedObject>>& PlacedObjectFields() {
+    using O = PlacedObject;
+    static const std::vector<engine::FieldRule<O>> rules = {
+        {.name = "kind", .member = &O::kind, .required = true, .purpose = "what the object is (a registered kind)"},
+        {.name = "name", .member = &O::name, .purpose = "the object's name in the scene (default: its kind)"},
+        {.name = "position", .member = &O::position, .purpose = "where it stands on the track: x across, z along",
+         .coordinates = kPosition},
+        {.name = "rotation", .member = &O::rotation, .purpose = "its turn in degrees about x, y and z",
+         .range = engine::Between(-3600, 3600)},
+    };
+    return rules;
+}
+
+const std::vector<engine::FieldRule<LevelLayout>>& LevelLayoutFields() {
+    using L = LevelLayout;
+    static const std::vector<engine::FieldRule<L>> rules = {
+        {.name = "scene", .member = &L::scene, .required = true, .purpose = "the level scene this lays out"},
+        {.name = "environment", .member = &L::environment, .purpose = "name of the scene's root object"},
+        {.name = "length", .member = &L::length, .purpose = "track length, for the floor and the camera's range",
+         .range = engine::Between(1, kLongestTrack)},
+    };
+    return rules;
+}
+
 void ReadJson(const engine::JsonReader& r, PlacedObject& o) {
-    r.Required("kind", o.kind);
-    r.Optional("name", o.name);
-    r.Optional("position", o.position);
-    r.Optional("rotation", o.rotation);
+    engine::ReadFields(r, o, PlacedObjectFields());
     if (o.name.empty()) o.name = o.kind;
     o.type = LayoutKinds::Find(o.kind);
     if (!o.type) {
@@ -51,11 +80,8 @@ void ReadJson(const engine::JsonReader& r, PlacedObject& o) {
 }
 
 void LoadLevelLayout(LevelLayout& layout, engine::JsonReader& r) {
-    r.Required("scene", layout.scene);
-    r.Optional("environment", layout.environment);
-    r.Optional("length", layout.length);
+    engine::ReadFields(r, layout, LevelLayoutFields());
     r.Optional("objects", layout.objects);
-    if (layout.length <= 0) r.Invalid("length", "expected a track length above 0");
 }
 
 void BuildLevelScene(const LevelLayout& layout) {

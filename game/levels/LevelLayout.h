@@ -13,6 +13,8 @@
 namespace engine {
 class JsonReader;
 class Transform;
+template <class A>
+struct FieldRule;
 }  // namespace engine
 
 namespace stackshot {
@@ -69,6 +71,10 @@ public:
 
 void ReadJson(const engine::JsonReader& reader, PlacedObject& object);
 void LoadLevelLayout(LevelLayout& layout, engine::JsonReader& reader);
+// The rules of the plain fields, which the readers go by (engine/assets/FieldRules.h);
+// each kind's own settings are read by the kind.
+const std::vector<engine::FieldRule<LevelLayout>>& LevelLayoutFields();
+const std::vector<engine::FieldRule<PlacedObject>>& PlacedObjectFields();
 
 // Fills a level scene from its layout: the environment root, then every object.
 void BuildLevelScene(const LevelLayout& layout);

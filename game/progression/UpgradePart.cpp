@@ -1,6 +1,6 @@
 #include "game/progression/UpgradePart.h"
 
-#include "engine/assets/JsonReader.h"
+#include "engine/assets/FieldRules.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/EventManager.h"
@@ -63,6 +63,24 @@ void UpgradePart::Upgrade() {
     else engine::Log::Error("UpgradePart " + name + ": no event bus to raise " + std::string(ToString(eventType)));
 }
 
+const std::vector<engine::FieldRule<UpgradePart>>& UpgradePartFields() {
+    using U = UpgradePart;
+    using engine::Between;
+    static const std::vector<engine::FieldRule<U>> rules = {
+        {.name = "defaultValue", .member = &U::defaultValue, .required = true, .purpose = "the track's value at level 0",
+         .range = Between(0, 1'000'000)},
+        {.name = "increaseValue", .member = &U::increaseValue, .required = true,
+         .purpose = "value each level adds; a purchase that adds nothing buys nothing", .range = Between(0.0001, 1'000'000)},
+        {.name = "defaultPrice", .member = &U::defaultPrice,
+         .purpose = "price of each level; a free track would be bought without end", .range = Between(0.01, 1'000'000)},
+        {.name = "saveKey", .member = &U::saveKey, .required = true,
+         .purpose = "the track's stored key, one of the menu's four tracks", .oneOf = kUpgradeSaveKeys},
+        {.name = "upgradeName", .member = &U::upgradeName, .required = true, .purpose = "the name the menu shows"},
+        {.name = "icon", .member = &U::icon, .purpose = "sprite of the menu's button"},
+    };
+    return rules;
+}
+
 void LoadUpgradePart(UpgradePart& u, engine::JsonReader& r) {
     std::string type;
     r.Required("eventType", type);
@@ -79,14 +97,7 @@ void LoadUpgradePart(UpgradePart& u, engine::JsonReader& r) {
     if (!known)
         r.Invalid("eventType", "expected one of EvolutionUpgradePurchased, CapacityUpgradePurchased, "
                                "FireRateUpgradePurchased, IncomeUpgradePurchased, got \"" + type + "\"");
-    r.Required("defaultValue", u.defaultValue);
-    r.Required("increaseValue", u.increaseValue);
-    r.Optional("defaultPrice", u.defaultPrice);
-    r.Required("saveKey", u.saveKey);
-    r.Required("upgradeName", u.upgradeName);
-    r.Optional("icon", u.icon);
-    if (u.saveKey.empty()) r.Invalid("saveKey", "expected a non-empty key");
-    if (u.defaultPrice < 0) r.Invalid("defaultPrice", "expected 0 or more");
+    engine::ReadFields(r, u, UpgradePartFields());
 }
 
 }  // namespace stackshot

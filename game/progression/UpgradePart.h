@@ -4,11 +4,17 @@
 // lives in the preference store under saveKey + "level" (1 when absent); the
 // in-memory fields are a cache that every exposed read refreshes.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/assets/Asset.h"
 #include "game/core/GameEventType.h"
 
-namespace engine { class JsonReader; }
+namespace engine {
+class JsonReader;
+template <class A>
+struct FieldRule;
+}  // namespace engine
 
 namespace stackshot {
 
@@ -52,6 +58,12 @@ private:
     std::string levelKey;  // built once: stats read the level every frame
 };
 
+// The save keys of the menu's four upgrade tracks; a track under any other key
+// would never be shown or bought.
+inline constexpr std::string_view kUpgradeSaveKeys[] = {"Evolution", "Capacity", "FireRate", "Income"};
+
 void LoadUpgradePart(UpgradePart& part, engine::JsonReader& reader);
+// The rules of its plain fields, which the loader reads by (engine/assets/FieldRules.h).
+const std::vector<engine::FieldRule<UpgradePart>>& UpgradePartFields();
 
 }  // namespace stackshot

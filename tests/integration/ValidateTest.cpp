@@ -23,6 +23,28 @@ void Replace(const std::string& path, const std::string& from, const std::string
     WriteFile(path, text);
 }
 
+// The validator lists the problem and exits 1; the game refuses to start with
+// one line naming the file.
+void ExpectRefusedByBoth(const char* what, const std::function<void(const std::string& content)>& breakIt,
+                         const char* file, const char* field) {
+    SCOPED_TRACE(what);
+    const std::string dir = MakeTempDir("validate"), content = dir + "/content";
+    std::filesystem::copy(STACKSHOT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    breakIt(content);
+
+    auto check = RunProcess(STACKSHOT_BINARY, {"validate", "--content", content});
+    EXPECT_EQ(check.exitCode, 1) << check.out;
+    EXPECT_NE(check.out.find(file), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find(field), std::string::npos) << check.out;
+
+    auto game = RunProcess(STACKSHOT_BINARY,
+                           {"--headless", "--prefs", dir + "/prefs.db", "--content", content, "--seconds", "1"});
+    EXPECT_EQ(game.exitCode, 1) << game.err;
+    EXPECT_NE(game.err.find(file), std::string::npos) << game.err;
+    EXPECT_EQ(std::count(game.err.begin(), game.err.end(), '\n'), 1) << game.err;
+    std::filesystem::remove_all(dir);
+}
+
 TEST(Validate, TheShippedContentHasNoProblems) {
     auto r = RunProcess(STACKSHOT_BINARY, {"validate", "--content", STACKSHOT_CONTENT_DIR});
     EXPECT_EQ(r.exitCode, 0) << r.out;
@@ -52,24 +74,36 @@ TEST(Validate, BrokenContentIsRefusedByTheValidatorAndTheGameNamingFileAndField)
          },
          "BuildList.json", "scenes"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string dir = MakeTempDir("validate"), content = dir + "/content";
-        std::filesystem::copy(STACKSHOT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
-        c.breakIt(content);
+    for (const auto& c : cases) ExpectRefusedByBoth(c.what, c.breakIt, c.file, c.field);
+}
 
-        auto check = RunProcess(STACKSHOT_BINARY, {"validate", "--content", content});
-        EXPECT_EQ(check.exitCode, 1) << check.out;
-        EXPECT_NE(check.out.find(c.file), std::string::npos) << check.out;
-        EXPECT_NE(check.out.find(c.field), std::string::npos) << check.out;
-
-        auto game = RunProcess(STACKSHOT_BINARY,
-                               {"--headless", "--prefs", dir + "/prefs.db", "--content", content, "--seconds", "1"});
-        EXPECT_EQ(game.exitCode, 1) << game.err;
-        EXPECT_NE(game.err.find(c.file), std::string::npos) << game.err;
-        EXPECT_EQ(std::count(game.err.begin(), game.err.end(), '\n'), 1) << game.err;
-        std::filesystem::remove_all(dir);
-    }
+TEST(Validate, ContentThatLoadsButCannotBePlayedIsRefusedByItsFieldsRule) {
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* field;
+    } cases[] = {
+        {"a runner that never moves", "GameConfig.json", "\"ForwardSpeed\": 10", "\"ForwardSpeed\": 0", "ForwardSpeed"},
+        {"a runner that moves backwards", "GameConfig.json", "\"ForwardSpeed\": 10", "\"ForwardSpeed\": -3", "ForwardSpeed"},
+        {"a free upgrade", "upgrades/CapacityUpgrade.json", "\"defaultPrice\": 50", "\"defaultPrice\": 0", "defaultPrice"},
+        {"an upgrade that takes away", "upgrades/CapacityUpgrade.json", "\"increaseValue\": 1", "\"increaseValue\": -1",
+         "increaseValue"},
+        {"an upgrade the menu never shows", "upgrades/CapacityUpgrade.json", "\"saveKey\": \"Capacity\"",
+         "\"saveKey\": \"Speed\"", "saveKey"},
+        {"reversed side limits", "GameConfig.json", "-4.2,\n    4.2", "4.2,\n    -4.2", "SideLimits"},
+        {"a negative body height", "GameConfig.json", "\"StickmanHeight\": 1.8", "\"StickmanHeight\": -1.8",
+         "StickmanHeight"},
+        {"a negative card delay", "GameConfig.json", "\"CollectDelay\": 0.2", "\"CollectDelay\": -0.2", "CollectDelay"},
+        {"an age that takes no evolution", "stickmen/Age01.json", "\"Evolution\": 20", "\"Evolution\": 0", "Evolution"},
+        {"an object far off the track", "scenes/Level1.json", "[0, 0, 15]", "[1e308, 0, 15]", "objects[1].position"},
+        {"an object far behind the start", "scenes/Level1.json", "[0, 0, 15]", "[0, 0, -1e9]", "objects[1].position[2]"},
+    };
+    for (const auto& c : cases)
+        ExpectRefusedByBoth(
+            c.what, [&c](const std::string& content) { Replace(content + "/" + c.file, c.from, c.to); }, c.file,
+            c.field);
 }
 
 TEST(Validate, TwoAssetsOfOneNameAreAProblemLineNotACrash) {

@@ -1,0 +1,106 @@
+#pragma once
+// The rules of an asset's plain fields (numbers, texts, lists and vectors of
+// numbers), written once as a table per asset type: field, whether it must be
+// there, what it may hold and what it is for. The asset's loader reads those
+// fields through its table, so a value out of range is refused where it is read,
+// and the same way at start-up and in `stackshot validate` (both load through
+// the loader); the designers' guide can list the same table.
+//
+// Not here: fields that name other assets, rules that tie two fields together
+// (the loader checks those after its table) and rules across files
+// (game/boot/ContentChecks).
+#include <cfloat>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/assets/JsonReader.h"
+#include "engine/math/MathJson.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+// The numbers a field may hold: from `low` to `high`, `low` itself left out
+// when `lowOpen`. Unbounded sides stop at the float range.
+struct Range {
+    double low = -FLT_MAX;
+    double high = FLT_MAX;
+    bool lowOpen = false;
+
+    bool Holds(double value) const { return (lowOpen ? value > low : value >= low) && value <= high; }
+    // "a value above 0", "a value of 0 or more", "a value from 1 to 100", "any value".
+    std::string Text() const;
+};
+constexpr Range AtLeast(double low) { return {low, FLT_MAX, false}; }
+constexpr Range Above(double low) { return {low, FLT_MAX, true}; }
+constexpr Range Between(double low, double high) { return {low, high, false}; }
+
+// Lists and vectors: Rising asks each element to be above the one before.
+enum class Order { Any, Rising };
+
+template <class A>
+struct FieldRule {
+    using Member = std::variant<float A::*, int A::*, bool A::*, std::string A::*, std::vector<float> A::*,
+                                std::vector<int> A::*, Vector2 A::*, Vector3 A::*>;
+    std::string_view name;
+    Member member;
+    bool required = false;                     // else the asset's default stands when absent
+    std::string_view purpose;                  // what the field is for, in a few words
+    Range range = {};                          // the number, each element of a list, each coordinate
+    std::span<const Range> coordinates = {};   // vectors: a range for each coordinate instead
+    Order order = Order::Any;                  // lists and vectors
+    std::size_t minCount = 0;                  // lists: the fewest elements
+    std::span<const std::string_view> oneOf = {};  // texts: the values allowed (none: any)
+};
+
+// The rule in words for the designers' guide: "required; a value above 0".
+struct RuleWords {
+    bool required;
+    Range range;
+    std::span<const Range> coordinates;
+    Order order;
+    std::size_t minCount;
+    std::span<const std::string_view> oneOf;
+    std::string Text() const;
+};
+template <class A>
+std::string DescribeRule(const FieldRule<A>& rule) {
+    return RuleWords{rule.required, rule.range, rule.coordinates, rule.order, rule.minCount, rule.oneOf}.Text();
+}
+
+namespace field_rules {
+// One field by kind of value: reads it when present (or reports it missing) and
+// checks what it holds. `checks` is false when nothing was read.
+struct Checks {
+    std::string_view name;
+    bool required;
+    Range range;
+    std::span<const Range> coordinates;
+    Order order;
+    std::size_t minCount;
+    std::span<const std::string_view> oneOf;
+};
+void Read(const JsonReader& reader, const Checks& checks, float& out);
+void Read(const JsonReader& reader, const Checks& checks, int& out);
+void Read(const JsonReader& reader, const Checks& checks, bool& out);
+void Read(const JsonReader& reader, const Checks& checks, std::string& out);
+void Read(const JsonReader& reader, const Checks& checks, std::vector<float>& out);
+void Read(const JsonReader& reader, const Checks& checks, std::vector<int>& out);
+void Read(const JsonReader& reader, const Checks& checks, Vector2& out);
+void Read(const JsonReader& reader, const Checks& checks, Vector3& out);
+}  // namespace field_rules
+
+// Reads every field of `rules` from `reader` (an object) into `asset`, in table order.
+template <class A>
+void ReadFields(const JsonReader& reader, A& asset, const std::vector<FieldRule<A>>& rules) {
+    for (const FieldRule<A>& rule : rules) {
+        const field_rules::Checks checks{rule.name,  rule.required, rule.range, rule.coordinates,
+                                         rule.order, rule.minCount, rule.oneOf};
+        std::visit([&](auto member) { field_rules::Read(reader, checks, asset.*member); }, rule.member);
+    }
+}
+
+}  // namespace engine
