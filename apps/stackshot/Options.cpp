@@ -44,7 +44,7 @@ const char* Usage() {
            "  --script FILE        actions to play, one per line ('-' for standard input)\n"
            "  --report FILE        JSON Lines report ('-' for standard output)\n"
            "  --autoplay           play as a player would\n"
-           "  --levels N           with --autoplay: play N levels in a row\n"
+           "  --levels N           with --autoplay: play N levels in a row, then end (in the window too)\n"
            "  --seed N             autoplay seed\n"
            "  --screenshot FILE    render --seconds S and write the last frame as PNG\n"
            "  --size WxH           window size (default 720x1280)\n"

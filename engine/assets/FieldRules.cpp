@@ -26,7 +26,7 @@ private:
 };
 
 template <class T>
-bool ReadPresent(const JsonReader& reader, const field_rules::Checks& checks, T& out) {
+bool ReadPresent(const JsonReader& reader, const RuleSpec& checks, T& out) {
     const ReadOnce once(reader);
     if (checks.required) {
         const bool present = reader.Has(checks.name);
@@ -41,7 +41,7 @@ void CheckNumber(const JsonReader& reader, std::string_view key, const Range& ra
 }
 
 template <class T>
-void CheckList(const JsonReader& reader, const field_rules::Checks& checks, const std::vector<T>& values) {
+void CheckList(const JsonReader& reader, const RuleSpec& checks, const std::vector<T>& values) {
     if (values.size() < checks.minCount)
         reader.Invalid(checks.name, "expected at least " + std::to_string(checks.minCount) + " entr" +
                                         (checks.minCount == 1 ? "y" : "ies") + ", got " + std::to_string(values.size()));
@@ -54,7 +54,7 @@ void CheckList(const JsonReader& reader, const field_rules::Checks& checks, cons
 }
 
 template <std::size_t N>
-void CheckVector(const JsonReader& reader, const field_rules::Checks& checks, const float (&values)[N]) {
+void CheckVector(const JsonReader& reader, const RuleSpec& checks, const float (&values)[N]) {
     for (std::size_t i = 0; i < N; ++i)
         CheckNumber(reader, Key(checks.name, i), i < checks.coordinates.size() ? checks.coordinates[i] : checks.range,
                     values[i]);
@@ -74,7 +74,7 @@ std::string Range::Text() const {
     return "any value";
 }
 
-std::string RuleWords::Text() const {
+std::string RuleSpec::Text() const {
     std::string text = required ? "required" : "optional";
     if (!oneOf.empty()) {
         text += "; one of";
@@ -94,17 +94,17 @@ std::string RuleWords::Text() const {
 
 namespace field_rules {
 
-void Read(const JsonReader& reader, const Checks& checks, float& out) {
+void Read(const JsonReader& reader, const RuleSpec& checks, float& out) {
     if (ReadPresent(reader, checks, out)) CheckNumber(reader, checks.name, checks.range, out);
 }
 
-void Read(const JsonReader& reader, const Checks& checks, int& out) {
+void Read(const JsonReader& reader, const RuleSpec& checks, int& out) {
     if (ReadPresent(reader, checks, out)) CheckNumber(reader, checks.name, checks.range, out);
 }
 
-void Read(const JsonReader& reader, const Checks& checks, bool& out) { ReadPresent(reader, checks, out); }
+void Read(const JsonReader& reader, const RuleSpec& checks, bool& out) { ReadPresent(reader, checks, out); }
 
-void Read(const JsonReader& reader, const Checks& checks, std::string& out) {
+void Read(const JsonReader& reader, const RuleSpec& checks, std::string& out) {
     if (!ReadPresent(reader, checks, out) || checks.oneOf.empty()) return;
     for (std::string_view allowed : checks.oneOf)
         if (out == allowed) return;
@@ -113,21 +113,21 @@ void Read(const JsonReader& reader, const Checks& checks, std::string& out) {
     reader.Invalid(checks.name, expected + ", got " + nlohmann::json(out).dump());
 }
 
-void Read(const JsonReader& reader, const Checks& checks, std::vector<float>& out) {
+void Read(const JsonReader& reader, const RuleSpec& checks, std::vector<float>& out) {
     if (ReadPresent(reader, checks, out)) CheckList(reader, checks, out);
 }
 
-void Read(const JsonReader& reader, const Checks& checks, std::vector<int>& out) {
+void Read(const JsonReader& reader, const RuleSpec& checks, std::vector<int>& out) {
     if (ReadPresent(reader, checks, out)) CheckList(reader, checks, out);
 }
 
-void Read(const JsonReader& reader, const Checks& checks, Vector2& out) {
+void Read(const JsonReader& reader, const RuleSpec& checks, Vector2& out) {
     if (!ReadPresent(reader, checks, out)) return;
     const float values[2] = {out.x, out.y};
     CheckVector(reader, checks, values);
 }
 
-void Read(const JsonReader& reader, const Checks& checks, Vector3& out) {
+void Read(const JsonReader& reader, const RuleSpec& checks, Vector3& out) {
     if (!ReadPresent(reader, checks, out)) return;
     const float values[3] = {out.x, out.y, out.z};
     CheckVector(reader, checks, values);

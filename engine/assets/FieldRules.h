@@ -56,25 +56,8 @@ struct FieldRule {
     std::span<const std::string_view> oneOf = {};  // texts: the values allowed (none: any)
 };
 
-// The rule in words for the designers' guide: "required; a value above 0".
-struct RuleWords {
-    bool required;
-    Range range;
-    std::span<const Range> coordinates;
-    Order order;
-    std::size_t minCount;
-    std::span<const std::string_view> oneOf;
-    std::string Text() const;
-};
-template <class A>
-std::string DescribeRule(const FieldRule<A>& rule) {
-    return RuleWords{rule.required, rule.range, rule.coordinates, rule.order, rule.minCount, rule.oneOf}.Text();
-}
-
-namespace field_rules {
-// One field by kind of value: reads it when present (or reports it missing) and
-// checks what it holds. `checks` is false when nothing was read.
-struct Checks {
+// A rule without its member, the same for every asset type.
+struct RuleSpec {
     std::string_view name;
     bool required;
     Range range;
@@ -82,24 +65,34 @@ struct Checks {
     Order order;
     std::size_t minCount;
     std::span<const std::string_view> oneOf;
+
+    // The rule in words for the designers' guide: "required; a value above 0".
+    std::string Text() const;
 };
-void Read(const JsonReader& reader, const Checks& checks, float& out);
-void Read(const JsonReader& reader, const Checks& checks, int& out);
-void Read(const JsonReader& reader, const Checks& checks, bool& out);
-void Read(const JsonReader& reader, const Checks& checks, std::string& out);
-void Read(const JsonReader& reader, const Checks& checks, std::vector<float>& out);
-void Read(const JsonReader& reader, const Checks& checks, std::vector<int>& out);
-void Read(const JsonReader& reader, const Checks& checks, Vector2& out);
-void Read(const JsonReader& reader, const Checks& checks, Vector3& out);
+template <class A>
+RuleSpec SpecOf(const FieldRule<A>& rule) {
+    return {rule.name, rule.required, rule.range, rule.coordinates, rule.order, rule.minCount, rule.oneOf};
+}
+
+namespace field_rules {
+// One field by kind of value: reads it when present (or reports it missing) and
+// checks what it holds.
+void Read(const JsonReader& reader, const RuleSpec& rule, float& out);
+void Read(const JsonReader& reader, const RuleSpec& rule, int& out);
+void Read(const JsonReader& reader, const RuleSpec& rule, bool& out);
+void Read(const JsonReader& reader, const RuleSpec& rule, std::string& out);
+void Read(const JsonReader& reader, const RuleSpec& rule, std::vector<float>& out);
+void Read(const JsonReader& reader, const RuleSpec& rule, std::vector<int>& out);
+void Read(const JsonReader& reader, const RuleSpec& rule, Vector2& out);
+void Read(const JsonReader& reader, const RuleSpec& rule, Vector3& out);
 }  // namespace field_rules
 
 // Reads every field of `rules` from `reader` (an object) into `asset`, in table order.
 template <class A>
 void ReadFields(const JsonReader& reader, A& asset, const std::vector<FieldRule<A>>& rules) {
     for (const FieldRule<A>& rule : rules) {
-        const field_rules::Checks checks{rule.name,  rule.required, rule.range, rule.coordinates,
-                                         rule.order, rule.minCount, rule.oneOf};
-        std::visit([&](auto member) { field_rules::Read(reader, checks, asset.*member); }, rule.member);
+        const RuleSpec spec = SpecOf(rule);
+        std::visit([&](auto member) { field_rules::Read(reader, spec, asset.*member); }, rule.member);
     }
 }
 

@@ -38,22 +38,22 @@ const std::vector<engine::FieldRule<GameConfig>>& GameConfigFields() {
     using C = GameConfig;
     static const std::vector<engine::FieldRule<C>> rules = {
         // Player
-        {.name = "HorizontalSpeed", .member = &C::HorizontalSpeed, .purpose = "sideways speed of the runner",
+        {.name = "HorizontalSpeed", .member = &C::HorizontalSpeed, .purpose = "not read by the game",
          .range = Between(0, kFar)},
-        {.name = "ClampedXValue", .member = &C::ClampedXValue, .purpose = "farthest sideways offset a slide asks for",
+        {.name = "ClampedXValue", .member = &C::ClampedXValue, .purpose = "farthest the runner goes sideways from the middle",
          .range = Between(0, kFar)},
-        {.name = "ClampedTiltAngle", .member = &C::ClampedTiltAngle, .purpose = "largest tilt of the tower, degrees",
-         .range = Between(0, 90)},
+        {.name = "ClampedTiltAngle", .member = &C::ClampedTiltAngle,
+         .purpose = "largest finger slide in a frame that still adds tilt", .range = Between(0, kFar)},
         {.name = "TiltDuration", .member = &C::TiltDuration, .purpose = "seconds the tower takes to tilt",
          .range = Between(0, 60)},
-        {.name = "TiltMultiplier", .member = &C::TiltMultiplier, .purpose = "tilt per unit of sideways speed",
+        {.name = "TiltMultiplier", .member = &C::TiltMultiplier, .purpose = "tilt per unit of that slide",
          .range = Between(-kFar, kFar)},
-        {.name = "SlideSensivity", .member = &C::SlideSensivity, .purpose = "sideways units per unit of finger slide",
+        {.name = "SlideSensivity", .member = &C::SlideSensivity, .purpose = "not read by the game",
          .range = Between(0, kFar)},
         {.name = "HorizontalTranslateSpeed", .member = &C::HorizontalTranslateSpeed,
-         .purpose = "how fast the runner follows the finger sideways", .range = Between(0, kFar)},
+         .purpose = "how fast sideways movement settles (times the dampening)", .range = Between(0, kFar)},
         {.name = "HorizontalMovementDampening", .member = &C::HorizontalMovementDampening,
-         .purpose = "how fast sideways movement settles", .range = Between(0, kFar)},
+         .purpose = "how fast sideways movement settles (times the speed above)", .range = Between(0, kFar)},
         // Movement
         {.name = "ForwardSpeed", .member = &C::ForwardSpeed,
          .purpose = "track units a second the runner moves forward; at 0 no level ends", .range = Between(0.1, kFar)},
@@ -86,7 +86,7 @@ const std::vector<engine::FieldRule<GameConfig>>& GameConfigFields() {
          .purpose = "height of a body in the tower: the step between places", .range = Between(0.01, kFar)},
         // Stickman cards
         {.name = "CollectDelay", .member = &C::CollectDelay, .required = true,
-         .purpose = "seconds between two stickmen a card pays out", .range = Between(0, 60)},
+         .purpose = "not read by the game", .range = Between(0, 60)},
         {.name = "DamageDischargeSpeed", .member = &C::DamageDischargeSpeed, .required = true,
          .purpose = "damage points a card's meter loses a second", .range = Between(0, 1'000'000)},
         // Amphorae
@@ -94,18 +94,18 @@ const std::vector<engine::FieldRule<GameConfig>>& GameConfigFields() {
          .purpose = "capacity per point of damage to an amphora, by the stack's kind", .range = Between(0, kFar),
          .minCount = 1},
         {.name = "AmphoraPieceCollectDelay", .member = &C::AmphoraPieceCollectDelay,
-         .purpose = "seconds between two pieces collected", .range = Between(0, 60)},
+         .purpose = "seconds before a broken amphora's piece hops to the band", .range = Between(0, 60)},
         // Band
         {.name = "BandForwardSpeed", .member = &C::BandForwardSpeed, .purpose = "speed of pieces on the band",
          .range = Between(0.1, kFar)},
         {.name = "BandObjectJumpSpeed", .member = &C::BandObjectJumpSpeed,
-         .purpose = "seconds a piece takes to jump onto the band", .range = Between(0, 60)},
+         .purpose = "seconds a piece's hop along the band takes", .range = Between(0, 60)},
         {.name = "BandAnimationSpeed", .member = &C::BandAnimationSpeed, .required = true,
          .purpose = "scrolling speed of the band's texture", .range = Between(0, kFar)},
         // Bullets
         {.name = "BulletSpeed", .member = &C::BulletSpeed, .purpose = "track units a second a bullet flies",
          .range = Between(0.1, kFar)},
-        {.name = "BulletRotation", .member = &C::BulletRotation, .purpose = "turns of a bullet in flight",
+        {.name = "BulletRotation", .member = &C::BulletRotation, .purpose = "spin of a bullet in flight",
          .range = Between(-1000, 1000)},
         {.name = "BulletScaleUpTime", .member = &C::BulletScaleUpTime, .purpose = "seconds a bullet takes to grow",
          .range = Between(0, 60)},
@@ -141,14 +141,14 @@ const std::vector<engine::FieldRule<GameConfig>>& GameConfigFields() {
         // Finish
         {.name = "FinishMoneyValue", .member = &C::FinishMoneyValue, .purpose = "money of a pickup past the finish line",
          .range = Between(0, 1'000'000)},
-        {.name = "EnemyMoneyValue", .member = &C::EnemyMoneyValue, .purpose = "money value kept for enemies",
+        {.name = "EnemyMoneyValue", .member = &C::EnemyMoneyValue, .purpose = "not read by the game (an enemy drops an ordinary pickup)",
          .range = Between(0, 1'000'000)},
         // Weapon evolution
         {.name = "WeaponEvolutionThresholds", .member = &C::WeaponEvolutionThresholds, .required = true,
          .purpose = "evolution points of each weapon step", .range = Between(1, 100'000'000), .minCount = 1},
         {.name = "WeaponEvolveObjectPieceCount", .member = &C::WeaponEvolveObjectPieceCount,
-         .purpose = "pieces an evolution target breaks into", .range = Between(0, 100)},
-        {.name = "EvolvePieceSpeed", .member = &C::EvolvePieceSpeed, .purpose = "speed of those pieces",
+         .purpose = "pieces an evolution target breaks into", .range = Between(1, 100)},
+        {.name = "EvolvePieceSpeed", .member = &C::EvolvePieceSpeed, .purpose = "how fast those pieces fly to the tower",
          .range = Between(0.01, kFar)},
     };
     return rules;
