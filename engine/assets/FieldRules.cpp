@@ -68,7 +68,9 @@ void CheckVector(const JsonReader& reader, const RuleSpec& checks, const float (
 
 std::string Range::Text() const {
     const bool bottom = low > -FLT_MAX, top = high < FLT_MAX;
-    if (bottom && top) return "a value from " + Number(low) + (lowOpen ? " (left out)" : "") + " to " + Number(high);
+    if (bottom && top)
+        return (lowOpen ? "a value above " + Number(low) + " up to " : "a value from " + Number(low) + " to ") +
+               Number(high);
     if (bottom) return lowOpen ? "a value above " + Number(low) : "a value of " + Number(low) + " or more";
     if (top) return "a value of " + Number(high) + " or less";
     return "any value";
