@@ -16,8 +16,10 @@ AssetError AssetError::At(std::string_view file, std::string_view path, std::str
     std::string line(file);
     line += ": ";
     if (!path.empty()) {
+        // A field name comes from the file: a huge one is cut, as values are.
+        constexpr std::size_t kMaxPath = 60;
         line += "field \"";
-        line += path;
+        line += path.size() > kMaxPath ? std::string(path.substr(0, kMaxPath - 3)) + "..." : std::string(path);
         line += "\": ";
     }
     line += message;

@@ -62,9 +62,10 @@ TEST(AssetJsonReader, AbsentOptionalFieldsKeepTheirDefaults) {
 
 TEST(AssetJsonReader, EachFaultIsOneLineNamingFileFieldAndExpectation) {
     struct Case {
-        const char* json;
-        const char* message;
+        std::string json;
+        std::string message;
     };
+    const std::string huge(100'000, 'k');
     const Case cases[] = {
         {R"({"count": "ten"})", R"(f.json: field "count": expected an integer, got "ten")"},
         {R"({"count": 2.5})", R"(f.json: field "count": expected an integer, got 2.5)"},
@@ -91,6 +92,7 @@ TEST(AssetJsonReader, EachFaultIsOneLineNamingFileFieldAndExpectation) {
         {R"({"label": "a\nb", "zzz": 1})", R"(f.json: field "zzz": unknown field)"},
         {R"({"next": ""})", R"(f.json: field "next": expected the name of an asset, got "")"},
         {R"({"friends": ["a", 3]})", R"(f.json: field "friends[1]": expected the name of an asset, got 3)"},
+        {"{\"" + huge + "\": 1}", "f.json: field \"" + huge.substr(0, 57) + "...\": unknown field"},
     };
     for (const Case& c : cases) {
         Thing thing;
