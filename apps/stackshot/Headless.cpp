@@ -89,7 +89,7 @@ int RunHeadless(const Options& o) {
         std::fprintf(stderr, "stackshot: %s\n", report.failure().c_str());
         status = 1;
     }
-    return status;
+    return session.ExitStatus(status);
 }
 
 }  // namespace stackshot::app

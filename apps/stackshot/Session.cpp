@@ -43,6 +43,12 @@ Session::Session(const Options& o) {
 
 Session::~Session() { engine::Prefs::Install(nullptr); }
 
+int Session::ExitStatus(int status) const {
+    if (prefs_->Failure().empty()) return status;
+    std::fprintf(stderr, "stackshot: %s\n", prefs_->Failure().c_str());
+    return 1;
+}
+
 void Session::Start() {
     runtime_.scenes().LoadScene(LevelLoader::MainSceneName);
     // The game's own log lines stay quiet from here on.

@@ -23,6 +23,9 @@ public:
     engine::Runtime& runtime() { return runtime_; }
     // Starts the application in the main scene.
     void Start();
+    // `status`, or 1 after saying on stderr that a write to the preference file
+    // failed: the progress since was not stored, so the run did not succeed.
+    int ExitStatus(int status) const;
 
 private:
     engine::Runtime runtime_;

@@ -1,5 +1,5 @@
 #pragma once
-// The process-wide preference store, reached from anywhere like Unity's PlayerPrefs.
+// The process-wide preference store, reached from anywhere in the game.
 //
 // The game installs its SqlitePrefsStore at start-up; until then (and in tests that
 // install nothing) calls go to an in-memory store, so nothing persists. Not thread-safe.
@@ -28,6 +28,19 @@ public:
     static void SetString(const std::string& key, std::string_view value) { Store().SetString(key, value); }
     static bool HasKey(const std::string& key) { return Store().HasKey(key); }
     static void DeleteKey(const std::string& key) { Store().DeleteKey(key); }
+
+    // Every change made while it lives is stored as one: all or none of them.
+    // Nests; the store it began on is the one it ends, whatever is installed since.
+    class Group {
+    public:
+        Group() : store_(Store()) { store_.BeginGroup(); }
+        ~Group() { store_.EndGroup(); }
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+
+    private:
+        PrefsStore& store_;
+    };
 };
 
 }  // namespace engine

@@ -4,6 +4,10 @@
 // Reading a key with a type other than the one it was written with returns the
 // default, so a stale or foreign value never turns into a wrong number. Stores
 // implement the small protected interface; the typed calls live here once.
+//
+// Changes that belong together (a purchase's price and level) are made inside a
+// group: a store that persists keeps either all of them or none, whatever stops
+// the process half-way. Groups nest; the outermost one stores.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,12 +47,32 @@ public:
     // Every entry, sorted by key (byte order).
     virtual std::vector<Entry> Entries() = 0;
 
+    // Opens and closes a group (Prefs::Group does both for a scope). Only the
+    // outermost pair reaches the store's own hooks.
+    void BeginGroup() {
+        if (groupDepth_++ == 0) OnGroupBegin();
+    }
+    void EndGroup() {
+        if (groupDepth_ > 0 && --groupDepth_ == 0) OnGroupEnd();
+    }
+    bool InGroup() const { return groupDepth_ > 0; }
+
 protected:
     // A value being written; the string is only borrowed, so a write need not copy it.
     using ValueView = std::variant<int, float, std::string_view>;
 
     virtual std::optional<PrefsValue> Read(const std::string& key) = 0;
     virtual void Write(const std::string& key, ValueView value) = 0;
+    // The outermost group opened and closed; a store without storage ignores both.
+    virtual void OnGroupBegin() {}
+    virtual void OnGroupEnd() {}
+
+    // For stores that hand their calls on to another store.
+    static std::optional<PrefsValue> ReadFrom(PrefsStore& store, const std::string& key) { return store.Read(key); }
+    static void WriteTo(PrefsStore& store, const std::string& key, ValueView value) { store.Write(key, value); }
+
+private:
+    int groupDepth_ = 0;
 };
 
 static_assert(std::is_same_v<std::variant_alternative_t<static_cast<int>(PrefsType::Int), PrefsValue>, int>);

@@ -2,11 +2,20 @@
 
 #include <sqlite3.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <system_error>
 
+#ifdef STACKSHOT_TEST_HOOKS
+#include <signal.h>
+#endif
+
 #include "engine/log/Log.h"
+#include "engine/prefs/SqlitePrefsCheck.h"
 
 namespace engine {
 namespace {
@@ -22,20 +31,41 @@ std::optional<PrefsType> TypeFromColumn(sqlite3_stmt* statement, int column) {
     return std::nullopt;
 }
 
+// A value another program stored may not fit our types: out-of-range numbers
+// saturate instead of wrapping or being undefined.
 PrefsValue ValueFromColumn(sqlite3_stmt* statement, int column, PrefsType type) {
     switch (type) {
-        case PrefsType::Int: return sqlite3_column_int(statement, column);
-        case PrefsType::Float:
+        case PrefsType::Int: {
+            const sqlite3_int64 value = sqlite3_column_int64(statement, column);
+            if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+            if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+            return static_cast<int>(value);
+        }
+        case PrefsType::Float: {
             // SQLite stores a NaN as NULL.
             if (sqlite3_column_type(statement, column) == SQLITE_NULL)
                 return std::numeric_limits<float>::quiet_NaN();
-            return static_cast<float>(sqlite3_column_double(statement, column));
+            const double value = sqlite3_column_double(statement, column);
+            if (value > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+            if (value < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+            return static_cast<float>(value);
+        }
         case PrefsType::String: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
             return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
         }
     }
     return 0;
+}
+
+// Whether `stored` already holds `value`, bit for bit (a NaN equals itself, -0 is not 0).
+template <class View>
+bool Holds(const PrefsValue& stored, const View& value) {
+    if (stored.index() != value.index()) return false;
+    if (const int* i = std::get_if<int>(&value)) return std::get<int>(stored) == *i;
+    if (const float* f = std::get_if<float>(&value))
+        return std::bit_cast<std::uint32_t>(std::get<float>(stored)) == std::bit_cast<std::uint32_t>(*f);
+    return std::get<std::string>(stored) == std::get<2>(value);
 }
 
 // Resets a cached statement when a call is done with it: a statement left mid-way
@@ -77,72 +107,125 @@ SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& path) : path_(pa
     const int opened = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(db);  // a failed open still hands out a handle to close
     if (opened != SQLITE_OK) fail(db ? sqlite3_errmsg(db) : sqlite3_errstr(opened));
-
-    // Durability: every Set runs in autocommit, so it is committed when step returns.
-    // WAL appends each commit to the log with one write; synchronous=FULL then fsyncs
-    // the log on every commit. A killed process loses nothing (the commit is in the
-    // file, and the next open replays the log), and unlike synchronous=NORMAL not even
-    // a power cut can take back a Set that returned. Prefs are written rarely, so the
-    // one fsync per Set is cheap enough.
-    // These are also the first statements to read the file, so a file that is not
-    // a database fails here.
-    const char* setup =
-        "PRAGMA journal_mode=WAL;"
-        "PRAGMA synchronous=FULL;"
-        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);";
-    char* message = nullptr;
-    if (sqlite3_exec(db, setup, nullptr, nullptr, &message) != SQLITE_OK) {
-        const std::string reason = message ? message : sqlite3_errmsg(db);
-        sqlite3_free(message);
-        fail(reason);
-    }
     // Another connection (a tool, a second process) holding the file briefly must
-    // not make a Set fail.
-    sqlite3_busy_timeout(db, 2000);
+    // not make an open or a Set fail; one holding it longer is refused.
+    sqlite3_busy_timeout(db, kBusyMilliseconds);
+    if (const std::string reason = CheckPrefsFile(db); !reason.empty()) fail(reason);
 
-    // Prepared once; preparing also checks the table has the expected columns.
+    const auto exec = [&](const char* sql) {
+        char* message = nullptr;
+        const int result = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+        if (result != SQLITE_OK) {
+            const std::string reason = (result & 0xff) == SQLITE_BUSY ? "the file is locked by another process"
+                                       : message                      ? message
+                                                                      : sqlite3_errmsg(db);
+            sqlite3_free(message);
+            fail(reason);
+        }
+    };
+    // Taking the write lock proves no other process holds it; the table is made
+    // in the same step.
+    exec("BEGIN IMMEDIATE;"
+         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+         "COMMIT;");
+    // Durability: every Set outside a group runs in autocommit, so it is committed
+    // when step returns; a group commits once at its end. WAL appends each commit to
+    // the log with one write; synchronous=FULL then fsyncs the log on every commit.
+    // A killed process loses nothing committed (the next open replays the log), and
+    // unlike synchronous=NORMAL not even a power cut can take back a Set that
+    // returned. Prefs are written rarely, so the one fsync per commit is cheap enough.
+    exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+
     const auto prepare = [&](const char* sql) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
             fail(sqlite3_errmsg(db));
         return Statement(statement);
     };
-    read_ = prepare("SELECT type, value FROM prefs WHERE key = ?1");
     write_ = prepare("INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
-    has_ = prepare("SELECT 1 FROM prefs WHERE key = ?1");
     delete_ = prepare("DELETE FROM prefs WHERE key = ?1");
     deleteAll_ = prepare("DELETE FROM prefs");
     entries_ = prepare("SELECT key, type, value FROM prefs ORDER BY key");
+    for (auto& entry : Entries()) values_.insert_or_assign(std::move(entry.key), std::move(entry.value));
+
+#ifdef STACKSHOT_TEST_HOOKS
+    if (const char* stop = std::getenv("STACKSHOT_PREFS_STOP_IN_GROUP")) stopInGroup_ = std::atoi(stop);
+#endif
 }
 
 SqlitePrefsStore::~SqlitePrefsStore() = default;
 
-void SqlitePrefsStore::LogFailure(const char* what) const {
-    Log::Error(std::string("preferences ") + path_.string() + ": cannot " + what + ": " + sqlite3_errmsg(db_.get()));
+void SqlitePrefsStore::Fail(const std::string& what) {
+    failure_ = "preferences " + path_.string() + ": cannot " + what + ": " + sqlite3_errmsg(db_.get()) +
+               "; nothing changed since is stored";
+    Log::Error(failure_);
+    if (inTransaction_) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    inTransaction_ = false;
 }
 
-bool SqlitePrefsStore::Run(sqlite3_stmt* statement, const char* what) {
+bool SqlitePrefsStore::BeforeChange(const std::string& key) {
+    if (!failure_.empty()) return false;
+    if (InGroup() && !inTransaction_) {
+        if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Fail("begin storing \"" + key + "\"");
+            return false;
+        }
+        inTransaction_ = true;
+        ++groupsWritten_;
+        writesInGroup_ = 0;
+    }
+    StopForTest(key);
+    return true;
+}
+
+void SqlitePrefsStore::Change(sqlite3_stmt* statement, const char* what, const std::string& key) {
+    ++writesInGroup_;
     const int result = sqlite3_step(statement);
-    if (result == SQLITE_DONE || result == SQLITE_ROW) return true;
-    LogFailure(what);
-    return false;
+    if (result != SQLITE_DONE && result != SQLITE_ROW) Fail(std::string(what) + " \"" + key + "\"");
+}
+
+void SqlitePrefsStore::OnGroupEnd() {
+    if (!inTransaction_) return;
+    if (sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Fail("store a group of changes");
+        return;
+    }
+    inTransaction_ = false;
+}
+
+// The kill test's window into a group: the process stops itself right before the
+// first and the second write of the chosen group, so the test can look at the file
+// and kill it there.
+void SqlitePrefsStore::StopForTest(const std::string& key) {
+#ifdef STACKSHOT_TEST_HOOKS
+    if (stopInGroup_ == 0 || groupsWritten_ != stopInGroup_ || !inTransaction_ || writesInGroup_ > 1) return;
+    std::fprintf(stderr, "stackshot: stopped in group %d before writing \"%s\"\n", stopInGroup_, key.c_str());
+    std::fflush(stderr);
+    raise(SIGSTOP);
+#else
+    (void)key;
+#endif
 }
 
 std::optional<PrefsValue> SqlitePrefsStore::Read(const std::string& key) {
-    Use use(read_.get());
-    use.BindKey(key);
-    const int result = sqlite3_step(read_.get());
-    if (result == SQLITE_DONE) return std::nullopt;
-    if (result != SQLITE_ROW) {
-        LogFailure("read");
-        return std::nullopt;
-    }
-    const auto type = TypeFromColumn(read_.get(), 0);
-    if (!type) return std::nullopt;
-    return ValueFromColumn(read_.get(), 1, *type);
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
 }
 
+bool SqlitePrefsStore::HasKey(const std::string& key) { return values_.contains(key); }
+
 void SqlitePrefsStore::Write(const std::string& key, ValueView value) {
+    auto it = values_.find(key);
+    if (it != values_.end() && Holds(it->second, value)) return;
+    PrefsValue kept = std::visit([](auto v) -> PrefsValue {
+        if constexpr (std::is_same_v<decltype(v), std::string_view>) return std::string(v);
+        else return v;
+    }, value);
+    if (it != values_.end()) it->second = std::move(kept);
+    else values_.emplace(key, std::move(kept));
+
+    if (!BeforeChange(key)) return;
     sqlite3_stmt* statement = write_.get();
     Use use(statement);
     use.BindKey(key);
@@ -155,26 +238,23 @@ void SqlitePrefsStore::Write(const std::string& key, ValueView value) {
         const auto text = std::get<std::string_view>(value);
         sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
-    Run(statement, "write");
-}
-
-bool SqlitePrefsStore::HasKey(const std::string& key) {
-    Use use(has_.get());
-    use.BindKey(key);
-    const int result = sqlite3_step(has_.get());
-    if (result != SQLITE_ROW && result != SQLITE_DONE) LogFailure("read");
-    return result == SQLITE_ROW;
+    Change(statement, "write", key);
 }
 
 void SqlitePrefsStore::DeleteKey(const std::string& key) {
+    if (values_.erase(key) == 0 || !BeforeChange(key)) return;
     Use use(delete_.get());
     use.BindKey(key);
-    Run(delete_.get(), "delete");
+    Change(delete_.get(), "delete", key);
 }
 
 void SqlitePrefsStore::DeleteAll() {
+    if (values_.empty()) return;
+    values_.clear();
+    const std::string every = "every key";
+    if (!BeforeChange(every)) return;
     Use use(deleteAll_.get());
-    Run(deleteAll_.get(), "delete");
+    Change(deleteAll_.get(), "delete", every);
 }
 
 std::vector<PrefsStore::Entry> SqlitePrefsStore::Entries() {
@@ -189,7 +269,8 @@ std::vector<PrefsStore::Entry> SqlitePrefsStore::Entries() {
         entries.push_back({std::string(key ? key : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0))),
                            ValueFromColumn(statement, 2, *type)});
     }
-    if (result != SQLITE_DONE) LogFailure("read");
+    if (result != SQLITE_DONE)
+        Log::Error("preferences " + path_.string() + ": cannot read: " + sqlite3_errmsg(db_.get()));
     return entries;
 }
 

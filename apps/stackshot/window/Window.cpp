@@ -100,13 +100,13 @@ int RunScreenshot(const Options& o) {
     EventManager::raiseObserver = nullptr;
     if (!actions.error.empty()) {
         std::fprintf(stderr, "stackshot: %s\n", actions.error.c_str());
-        return 1;
+        return session.ExitStatus(1);
     }
     std::vector<uint8_t> pixels;
     target.ReadPixels(pixels);
     engine::platform::WritePng(o.screenshotPath, o.width, o.height, pixels);
     std::printf("stackshot: wrote %s (%dx%d, %d frames)\n", o.screenshotPath.c_str(), o.width, o.height, frame);
-    return 0;
+    return session.ExitStatus(0);
 }
 
 int RunInteractive(const Options& o, Window& window) {
@@ -147,7 +147,7 @@ int RunInteractive(const Options& o, Window& window) {
     window.SetInput(nullptr);
     EventManager::raiseObserver = nullptr;
     if (autopilot) std::fputs(FormatResults(autopilot->Results()).c_str(), stdout);
-    return 0;
+    return session.ExitStatus(0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// What only the SQLite store does: persist, survive a kill, refuse bad files.
+// What only the SQLite store does: persist, survive a kill, store groups whole,
+// refuse bad files without touching them.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -6,7 +7,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <string>
 
 #include "engine/prefs/SqlitePrefsStore.h"
@@ -89,16 +93,51 @@ TEST(PrefsSqliteStore, KeepsEveryValueWhenKilledRightAfterASet) {
 void RunSql(const std::filesystem::path& path, const char* sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
 }
 
-TEST(PrefsSqliteStore, RefusesWhatIsNotAPreferenceDatabase) {
+// A connection of the test's own to the same file, as another process would hold.
+struct Connection {
+    sqlite3* db = nullptr;
+    explicit Connection(const std::filesystem::path& path) { sqlite3_open(path.c_str(), &db); }
+    ~Connection() { sqlite3_close(db); }
+    bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    // The stored int under `key`, -1 when there is none.
+    int Int(const std::string& key) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        const int value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+        sqlite3_finalize(statement);
+        return value;
+    }
+};
+
+std::string Bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A preference file of ours with values over several pages, its log folded back
+// into the file so that the file alone holds everything.
+void MakePrefsFile(const std::filesystem::path& path) {
+    {
+        SqlitePrefsStore store(path);
+        for (int i = 0; i < 60; ++i) store.SetString(Key(i), std::string(200, static_cast<char>('a' + i % 26)));
+    }
+    RunSql(path, "PRAGMA journal_mode=DELETE");
+}
+
+TEST(PrefsSqliteStore, RefusesWhatIsNotAPreferenceDatabaseAndLeavesItAsItIs) {
     struct Case {
         const char* name;
         const char* path;  // relative to a fresh directory
         std::function<void(const test::TempDir&)> prepare;
         const char* reason;  // part of the message after the path
+    };
+    const auto sql = [](const char* statements) {
+        return [statements](const test::TempDir& dir) { RunSql(dir / "prefs.db", statements); };
     };
     const Case cases[] = {
         {"garbage file", "prefs.db",
@@ -107,15 +146,36 @@ TEST(PrefsSqliteStore, RefusesWhatIsNotAPreferenceDatabase) {
          [](const test::TempDir& dir) { std::filesystem::create_directory(dir / "prefs.db"); }, "unable to open"},
         {"parent is a file", "file/prefs.db", [](const test::TempDir& dir) { dir.Write("file", "x"); },
          "cannot create directory"},
-        {"other table", "prefs.db",
-         [](const test::TempDir& dir) { RunSql(dir / "prefs.db", "CREATE TABLE prefs (name TEXT, data BLOB)"); },
-         "no such column"},
+        {"other columns", "prefs.db", sql("CREATE TABLE prefs (name TEXT, data BLOB)"),
+         "its prefs table has the columns (name, data)"},
+        {"key not the primary key", "prefs.db", sql("CREATE TABLE prefs (key TEXT, type TEXT, value)"),
+         "keyed by key"},
+        {"another program's table", "prefs.db", sql("CREATE TABLE notes (text TEXT)"), "table \"notes\""},
+        {"a table beside ours", "prefs.db",
+         sql("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+             "CREATE TABLE scores (n INT)"),
+         "table \"scores\""},
+        {"a trigger on ours", "prefs.db",
+         sql("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+             "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END"),
+         "trigger \"wipe\""},
+        {"a damaged page", "prefs.db",
+         [](const test::TempDir& dir) {
+             MakePrefsFile(dir / "prefs.db");
+             std::string bytes = Bytes(dir / "prefs.db");
+             ASSERT_GT(bytes.size(), 3u * 4096);
+             bytes.replace(4096, 4096, std::string(4096, '\x5a'));  // the header page stays valid
+             dir.Write("prefs.db", bytes);
+         },
+         "the file is damaged"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempDir dir;
         c.prepare(dir);
         const auto path = dir / c.path;
+        const bool file = std::filesystem::is_regular_file(path);
+        const std::string before = file ? Bytes(path) : "";
         try {
             SqlitePrefsStore store(path);
             ADD_FAILURE() << "opened";
@@ -124,7 +184,96 @@ TEST(PrefsSqliteStore, RefusesWhatIsNotAPreferenceDatabase) {
             EXPECT_NE(message.find(path.string()), std::string::npos) << message;
             EXPECT_NE(message.find(c.reason), std::string::npos) << message;
         }
+        if (file) {
+            EXPECT_TRUE(Bytes(path) == before) << "the refused file was changed";
+            EXPECT_FALSE(std::filesystem::exists(path.string() + "-wal"));
+        }
     }
+}
+
+TEST(PrefsSqliteStore, RefusesAFileAnotherProcessKeepsLocked) {
+    test::TempDir dir;
+    const auto path = dir / "prefs.db";
+    { SqlitePrefsStore store(path); }
+    Connection other(path);
+    ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE"));
+    try {
+        SqlitePrefsStore store(path);
+        ADD_FAILURE() << "opened";
+    } catch (const PrefsError& error) {
+        EXPECT_NE(std::string(error.what()).find("locked by another process"), std::string::npos) << error.what();
+    }
+}
+
+TEST(PrefsSqliteStore, AGroupIsStoredOnceAtTheEndOfTheOutermost) {
+    test::TempDir dir;
+    const auto path = dir / "prefs.db";
+    SqlitePrefsStore store(path);
+    Connection other(path);
+    store.BeginGroup();
+    store.SetInt("money", 5);
+    store.BeginGroup();
+    store.SetInt("level", 2);
+    store.EndGroup();
+    EXPECT_EQ(store.GetInt("level"), 2);  // the store itself answers at once
+    EXPECT_EQ(other.Int("money"), -1);
+    EXPECT_EQ(other.Int("level"), -1);
+    store.EndGroup();
+    EXPECT_EQ(other.Int("money"), 5);
+    EXPECT_EQ(other.Int("level"), 2);
+}
+
+TEST(PrefsSqliteStore, AGroupCutShortLeavesNoneOfItsChanges) {
+    test::TempDir dir;
+    const auto path = dir / "prefs.db";
+    {
+        SqlitePrefsStore store(path);
+        store.SetInt("money", 100);
+        store.BeginGroup();
+        store.SetInt("money", 40);
+        // ... and the process ends before the group does.
+    }
+    SqlitePrefsStore store(path);
+    EXPECT_EQ(store.GetInt("money"), 100);
+}
+
+TEST(PrefsSqliteStore, AFailedWriteStopsStoringAndIsReported) {
+    test::TempDir dir;
+    const auto path = dir / "prefs.db";
+    SqlitePrefsStore store(path);
+    store.SetInt("money", 1);
+    EXPECT_EQ(store.Failure(), "");
+    {
+        Connection other(path);
+        ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE"));
+        store.SetInt("money", 2);  // waits for the lock, then gives up
+        ASSERT_TRUE(other.Exec("ROLLBACK"));
+    }
+    EXPECT_NE(store.Failure().find(path.string()), std::string::npos) << store.Failure();
+    EXPECT_NE(store.Failure().find("cannot write \"money\""), std::string::npos) << store.Failure();
+    store.SetInt("level", 3);  // the lock is free again, but a store that lost a write stops
+    EXPECT_EQ(store.GetInt("money"), 2);
+    EXPECT_EQ(store.GetInt("level"), 3);
+    Connection reader(path);
+    EXPECT_EQ(reader.Int("money"), 1);
+    EXPECT_EQ(reader.Int("level"), -1);
+}
+
+TEST(PrefsSqliteStore, ValuesOtherProgramsStoredSaturateIntoOurTypes) {
+    test::TempDir dir;
+    const auto path = dir / "prefs.db";
+    { SqlitePrefsStore store(path); }
+    RunSql(path,
+           "INSERT INTO prefs VALUES ('big', 'int', 4294967297), ('low', 'int', -9e18), ('real', 'int', 1e300),"
+           "('huge', 'float', 1e300), ('tiny', 'float', -1e300), ('text', 'int', 'abc'), ('odd', 'blob', 1)");
+    SqlitePrefsStore store(path);
+    EXPECT_EQ(store.GetInt("big"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.GetInt("low"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store.GetInt("real"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.GetFloat("huge"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(store.GetFloat("tiny"), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(store.GetInt("text", 7), 0);
+    EXPECT_FALSE(store.HasKey("odd"));
 }
 
 }  // namespace
