@@ -4,6 +4,7 @@
 
 #include "engine/assets/JsonReader.h"
 #include "engine/channels/EventChannel.h"
+#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/prefs/Prefs.h"
 
@@ -51,12 +52,23 @@ void LevelSystem::SetVirtualLevel(int value) {
 }
 
 void LevelSystem::OnEnable() {
+    engine::Prefs::Group position;
     SetChapterIndex(engine::Prefs::GetInt(chapterKey, 0));
     SetLevelIndex(engine::Prefs::GetInt(levelKey, 0));
-    SetVirtualLevel(engine::Prefs::GetInt(virtualLevel, 0));
+    // One a level played: a stored count past the bound was not played, and
+    // counting on from it would overflow.
+    const int counter = engine::Prefs::GetInt(virtualLevel, 0);
+    const int bounded = engine::Mathf::Clamp(counter, -MaxVirtualLevel, MaxVirtualLevel);
+    if (bounded != counter)
+        engine::Log::Error("LevelSystem: stored \"" + std::string(virtualLevel) + "\" " + std::to_string(counter) +
+                           " is out of reach, counting from " + std::to_string(bounded));
+    SetVirtualLevel(bounded);
 }
 
+// Each move stores its chapter, level and counter as one group: a process
+// stopped half-way never leaves the counter behind the level it shows.
 void LevelSystem::ProceedToNextLevel() {
+    engine::Prefs::Group move;
     if (currentLevelIndexInChapter == LevelCountInChapter() - 1) {
         if (currentChapterIndex == static_cast<int>(levels.size()) - 1) {
             SetChapterIndex(restartChapterIndex);
@@ -75,6 +87,7 @@ void LevelSystem::ProceedToNextLevel() {
 }
 
 void LevelSystem::ProceedToPreviousLevel() {
+    engine::Prefs::Group move;
     int newLevel;
     if (currentLevelIndexInChapter > 0) {
         newLevel = currentLevelIndexInChapter - 1;
@@ -90,6 +103,7 @@ void LevelSystem::ProceedToPreviousLevel() {
 }
 
 void LevelSystem::ResetLevel() {
+    engine::Prefs::Group move;
     SetLevelIndex(0);
     SetVirtualLevel(0);
     Require(onLevelsReset, "onLevelsReset").Raise();
@@ -101,6 +115,7 @@ void LevelSystem::ResetChapter() {
 }
 
 void LevelSystem::SetLevel(int chapter, int level) {
+    engine::Prefs::Group move;
     SetChapterIndex(chapter);
     SetLevelIndex(level);
     SetVirtualLevel(CurrentLevelIndex());

@@ -1,7 +1,8 @@
 #pragma once
 // Where the player stands: chapters of levels, the current chapter and level
 // (stored at once in the preference store), a restart point after the last
-// level, and a display counter that only counts up.
+// level, and a display counter that only counts up. A move stores all it
+// changes as one group.
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -25,6 +26,9 @@ public:
     static constexpr const char* levelKey = "level";
     static constexpr const char* chapterKey = "chapter";
     static constexpr const char* virtualLevel = "virtualLevel";
+    // Bound of a stored display counter: more levels than anyone plays, with room
+    // to count on.
+    static constexpr int MaxVirtualLevel = 1000000000;
 
     std::vector<SubLevel> levels;
     engine::VoidEventChannel* onLevelsReset = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/FieldRules.h"
 #include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/EventManager.h"
 #include "game/progression/Currency.h"
@@ -19,8 +20,20 @@ const std::string& UpgradePart::LevelKey() {
     return levelKey;
 }
 
+int UpgradePart::MaxLevel() const {
+    if (!(defaultPrice > 0)) return MaxLevelCap;
+    const double levels = static_cast<double>(Currency::MaxCurrency) / static_cast<double>(defaultPrice) + 1;
+    return levels < MaxLevelCap ? static_cast<int>(levels) : MaxLevelCap;
+}
+
 void UpgradePart::LoadValues() {
-    currentLevel = engine::Prefs::GetInt(LevelKey(), 1);
+    const int stored = engine::Prefs::GetInt(LevelKey(), 1);
+    currentLevel = engine::Mathf::Clamp(stored, 1, MaxLevel());
+    if (currentLevel != stored && !reportedStoredLevel) {
+        engine::Log::Error("UpgradePart " + name + ": stored level " + std::to_string(stored) +
+                           " is out of reach, taken as " + std::to_string(currentLevel));
+        reportedStoredLevel = true;
+    }
     CalculateValue();
     CalculatePrice();
 }
@@ -54,11 +67,15 @@ void UpgradePart::Upgrade() {
     // The stored level decides the price, never a stale cache (a purchase right
     // after load would otherwise be free).
     LoadValues();
-    currency->AddCurrency(-currentPrice);
-    ++currentLevel;
-    CalculateValue();
-    CalculatePrice();
-    SaveValues();
+    {
+        // The money and the level are stored together or not at all.
+        engine::Prefs::Group purchase;
+        currency->AddCurrency(-currentPrice);
+        ++currentLevel;
+        CalculateValue();
+        CalculatePrice();
+        SaveValues();
+    }
     if (auto* bus = EventManager::Instance()) bus->RaiseEvent(eventType);
     else engine::Log::Error("UpgradePart " + name + ": no event bus to raise " + std::string(ToString(eventType)));
 }

@@ -3,6 +3,10 @@
 // stored level, and a price and a value that grow linearly with it. The level
 // lives in the preference store under saveKey + "level" (1 when absent); the
 // in-memory fields are a cache that every exposed read refreshes.
+//
+// A stored level is taken within 1 .. MaxLevel(), the levels money can buy (the
+// first such correction is logged): a level below 1 would make the price
+// negative, and one past what can be bought was never played.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +47,10 @@ public:
 
     // The preference key of the stored level: saveKey + "level".
     const std::string& LevelKey();
+    // The highest level purchases can reach: one past the last level whose price
+    // fits the most money the game holds, and never more than MaxLevelCap.
+    int MaxLevel() const;
+    static constexpr int MaxLevelCap = 1000000;
 
     void OnEnable() override { LoadValues(); }
 
@@ -56,6 +64,7 @@ private:
     int currentLevel = 0;
     float currentPrice = 0;
     std::string levelKey;  // built once: stats read the level every frame
+    bool reportedStoredLevel = false;
 };
 
 // The save keys of the menu's four upgrade tracks; a track under any other key

@@ -15,6 +15,7 @@ void TutorialManager::Show() {
 }
 
 void TutorialManager::ResetTutorials() {
+    engine::Prefs::Group reset;  // every tutorial again, or none
     for (const auto& tutorial : tutorialData) engine::Prefs::DeleteKey(tutorial.TutorialName());
 }
 
