@@ -1,7 +1,11 @@
 #include "game/progression/Currency.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/assets/JsonReader.h"
 #include "engine/channels/EventChannel.h"
+#include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 
 namespace stackshot {
@@ -12,8 +16,22 @@ void Currency::AddCurrency(float incrementAmount) {
     SetCurrency(currentCurrency + change);
 }
 
+float Currency::Bounded(float total, float fallback, const char* what) {
+    if (std::isnan(total)) {
+        if (!reportedNaN) engine::Log::Error(std::string("Currency: ") + what + " is not a number; it is refused");
+        reportedNaN = true;
+        return fallback;
+    }
+    if (total >= -MaxCurrency && total <= MaxCurrency) return total;
+    if (!reportedBound)
+        engine::Log::Error(std::string("Currency: ") + what + " " + std::to_string(total) + " is out of bounds; kept at " +
+                           std::to_string(MaxCurrency));
+    reportedBound = true;
+    return total > 0 ? MaxCurrency : -MaxCurrency;
+}
+
 void Currency::SetCurrency(float currency) {
-    currentCurrency = currency;
+    currentCurrency = Bounded(currency, currentCurrency, "the new total");
     if (onCurrencyChanged) onCurrencyChanged->Raise(currentCurrency);
     engine::Prefs::SetFloat(currencyKey, currentCurrency);
 }
@@ -31,7 +49,11 @@ void Currency::ResetCurrency() {
     if (onCurrencyReset) onCurrencyReset->Raise();
 }
 
-void Currency::OnEnable() { currentCurrency = engine::Prefs::GetFloat(currencyKey, 0); }
+void Currency::OnEnable() {
+    const float stored = engine::Prefs::GetFloat(currencyKey, 0);
+    // An infinite store is as broken as a NaN: it counts as nothing, not as the most.
+    currentCurrency = Bounded(std::isinf(stored) ? std::nanf("") : stored, 0, "the stored total");
+}
 
 void LoadCurrency(Currency& c, engine::JsonReader& r) {
     r.Reference("onCurrencyChanged", c.onCurrencyChanged);

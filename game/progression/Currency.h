@@ -1,8 +1,11 @@
 #pragma once
 // The player's money: one total, kept in the preference store so that it
 // survives reloads and launches. Money enters during a run (pickups, money
-// gates) and leaves when an upgrade is bought. There are no bounds: the total
-// may become negative or fractional and is shown as it is.
+// gates) and leaves when an upgrade is bought. The total may become negative or
+// fractional and is shown as it is, but stays within +-MaxCurrency: far more
+// than play earns, and a float still counts every whole coin there, so a price
+// taken off a huge total always makes it smaller. A total that is not a number
+// is refused (a stored one counts as 0); each kind is logged once.
 #include "game/core/SingletonScriptableObject.h"
 
 namespace engine {
@@ -16,6 +19,7 @@ namespace stackshot {
 class Currency : public SingletonScriptableObject<Currency> {
 public:
     static constexpr const char* currencyKey = "currency";
+    static constexpr float MaxCurrency = 16777216;  // 2^24
 
     // Set in content; an unset channel is simply not raised.
     engine::FloatEventChannel* onCurrencyChanged = nullptr;    // the new total, whenever it is set
@@ -39,8 +43,12 @@ public:
 
 private:
     friend void LoadCurrency(Currency&, engine::JsonReader&);
+    // `total` within the bounds; `fallback` when it is not a number.
+    float Bounded(float total, float fallback, const char* what);
+
     float multiplier = 1;
     float currentCurrency = 0;
+    bool reportedNaN = false, reportedBound = false;
 };
 
 void LoadCurrency(Currency& currency, engine::JsonReader& reader);

@@ -30,9 +30,12 @@ void PlayerEvolutionHandler::Start() {
         engine::Log::Error("PlayerEvolutionHandler: no evolution upgrade track");
         return;
     }
-    // Each stored level counts as one purchase made in this run.
+    // Each stored level counts as one purchase made in this run. Once the last
+    // model is shown with a full bar, further ones change nothing: the replay
+    // stops there, so its cost follows the thresholds, not the stored level.
     const int levels = evolveUpgrade->CurrentLevel();
-    for (int i = 0; i < levels; ++i) IncreaseEvolveValue(static_cast<float>(modelLevelIndex + 1));
+    for (int i = 0; i < levels && !(AtLastModel() && evolveValue >= static_cast<float>(GetTargetEvolutionValue())); ++i)
+        IncreaseEvolveValue(static_cast<float>(modelLevelIndex + 1));
 }
 
 bool PlayerEvolutionHandler::AtLastModel() const {

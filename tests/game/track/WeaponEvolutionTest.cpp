@@ -157,6 +157,14 @@ TEST_F(WeaponEvolutionTest, StoredUpgradeLevelsReplayAsPurchasesAndEachPurchaseA
     }
 }
 
+TEST_F(WeaponEvolutionTest, AHugeStoredLevelReplaysOnlyUntilTheLastModelIsFull) {
+    // Every purchase past a full last model changes nothing: the replay stops there.
+    PlayerEvolutionHandler& h = StartHandler(100000000, {5, 10});
+    EXPECT_EQ(h.ModelLevelIndex(), 2);
+    EXPECT_FLOAT_EQ(h.EvolveValue(), 10);
+    EXPECT_LT(values.size(), 20u);
+}
+
 TEST_F(WeaponEvolutionTest, AJumpFarAboveTheThresholdStepsOnceAndTheLastModelHoldsAFullBar) {
     PlayerEvolutionHandler& h = StartHandler(1, {5, 10, 20});
     ASSERT_EQ(h.models.size(), 4u);
