@@ -72,6 +72,9 @@ std::string CheckPrefsFile(sqlite3* db) {
 
     std::string verdict;
     reason = EachRow(db, "PRAGMA integrity_check(1)", [&](sqlite3_stmt* row) { verdict = Text(row, 0); });
+    // The verdict comes in lines; the message is one.
+    for (char& c : verdict)
+        if (c == '\n') c = ' ';
     if (!reason.empty()) return reason;
     if (verdict != "ok") return "the file is damaged (" + verdict + "); it is left as it is";
     return "";
