@@ -3,13 +3,18 @@ JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
 RELEASE_BUILD := build-release
+FUZZ_BUILD := build-fuzz
+# Seconds of fuzzing in all, shared by the targets of tests/fuzz.
+FUZZ_SECONDS ?= 180
+# Runs of each kind in the longer kill test that make fuzz runs after fuzzing.
+KILL_RUNS ?= 60
 CMAKE_FLAGS ?=
 # One compiler cache for every clone on this machine: paths below the clone are
 # hashed relative to it, so a fresh clone (as CI makes) reuses earlier builds.
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all setup build play test test-plain test-sanitized bench soak screenshots clean
+.PHONY: all setup build play test test-plain test-sanitized bench soak screenshots fuzz clean
 
 all: build
 
@@ -60,5 +65,15 @@ bench: setup
 soak: build
 	@scripts/soak.sh $(BUILD)/stackshot
 
+# The libFuzzer targets (content loader, script parser, preference file) for
+# FUZZ_SECONDS in all, failing on any crash; then the kill test, KILL_RUNS long.
+fuzz: build
+	@scripts/setup.sh fuzz
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTACKSHOT_FUZZ=ON -DSTACKSHOT_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_content fuzz_script fuzz_prefs
+	@tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	@echo "== kill test, $(KILL_RUNS) runs of each kind"
+	@STACKSHOT_KILL_RUNS=$(KILL_RUNS) $(BUILD)/stackshot_tests --gtest_filter='KillTest.*' --gtest_brief=1
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD)

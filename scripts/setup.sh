@@ -9,10 +9,12 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
   python3
 )
-# Extra groups: scripts/setup.sh window  -> the desktop window and its render test.
+# Extra groups: scripts/setup.sh window  -> the desktop window and its render test;
+#               scripts/setup.sh fuzz    -> clang with libFuzzer and the sanitizer runtimes.
 for group in "$@"; do
   case "$group" in
     window) packages+=(libglfw3-dev libgles-dev libegl-dev libstb-dev fonts-dejavu-core libopenal-dev xvfb xauth mesa-utils) ;;
+    fuzz) packages+=(clang libclang-rt-14-dev llvm) ;;
     *) echo "setup: unknown package group '$group'" >&2; exit 2 ;;
   esac
 done
