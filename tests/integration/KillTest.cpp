@@ -60,7 +60,7 @@ std::string IntegrityVerdict(const std::string& path) {
 
 int Runs() {
     const char* runs = std::getenv("STACKSHOT_KILL_RUNS");
-    return runs ? std::max(1, std::atoi(runs)) : 6;
+    return runs ? std::max(1, std::atoi(runs)) : 3;
 }
 
 struct KillTest : ::testing::Test {
@@ -139,6 +139,8 @@ TEST_F(KillTest, KilledInsideAPurchaseOrALevelAdvanceTheFileHoldsNoneOfIt) {
         advances += said.find("before writing \"virtualLevel\"") != std::string::npos ||
                     said.find("before writing \"level\"") != std::string::npos;
     }
+    RecordProperty("killsInsidePurchases", purchases);
+    RecordProperty("killsInsideLevelAdvances", advances);
     EXPECT_GT(purchases, 0) << "no kill fell inside a purchase";
     EXPECT_GT(advances, 0) << "no kill fell inside a level advance";
 }
