@@ -55,10 +55,12 @@ int ContentFile(const std::uint8_t* data, std::size_t size) {
     static ContentCopy content;
     const std::string input(reinterpret_cast<const char*>(data), size);
 
-    // The file the input stands in for: the one of its name, else a new one.
+    // The file the input stands in for: the one of its name, else a new one. An
+    // input of odd length goes beside the content even so, so that two assets of
+    // one name meet as well.
     fs::path target = content.dir / "fuzz.json";
     const auto json = nlohmann::json::parse(input, nullptr, /*allow_exceptions=*/false);
-    if (json.is_object() && json.contains("name") && json["name"].is_string()) {
+    if (size % 2 == 0 && json.is_object() && json.contains("name") && json["name"].is_string()) {
         const auto it = content.byStem.find(json["name"].get<std::string>());
         if (it != content.byStem.end()) target = it->second;
     }

@@ -10,7 +10,7 @@
 namespace stackshot::fuzz {
 
 // One content file (any asset type, a level layout) in place of the content
-// file of the same name, or beside the content when no file has its name; the
+// file of the same name (inputs of even length), or beside the content; the
 // content is then loaded and checked as the validator does.
 int ContentFile(const std::uint8_t* data, std::size_t size);
 // A headless script.
