@@ -79,7 +79,7 @@ struct KillTest : ::testing::Test {
 
     // Starts an autoplay run on the one preference file; `stopInGroup` 0 sets no stop.
     pid_t Start(int stopInGroup) {
-        const std::string seed = std::to_string(random() % 1000);
+        const std::string seed = std::to_string(1 + random() % 1000);  // seeds start at 1
         const pid_t pid = fork();
         if (pid == 0) {
             if (stopInGroup) setenv("STACKSHOT_PREFS_STOP_IN_GROUP", std::to_string(stopInGroup).c_str(), 1);
