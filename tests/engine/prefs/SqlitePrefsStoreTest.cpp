@@ -237,6 +237,22 @@ TEST(PrefsSqliteStore, AGroupCutShortLeavesNoneOfItsChanges) {
     EXPECT_EQ(store.GetInt("money"), 100);
 }
 
+TEST(PrefsSqliteStore, ReadsComeFromMemoryAndAWriteOfTheSameValueIsSkipped) {
+    test::TempDir dir;
+    const auto path = dir / "prefs.db";
+    SqlitePrefsStore store(path);
+    store.SetInt("rate", 3);
+    Connection other(path);
+    ASSERT_TRUE(other.Exec("UPDATE prefs SET value = 9 WHERE key = 'rate'"));
+    // Neither reads the file: a frame that reads its stats makes no storage call.
+    EXPECT_EQ(store.GetInt("rate"), 3);
+    EXPECT_TRUE(store.HasKey("rate"));
+    store.SetInt("rate", 3);
+    EXPECT_EQ(other.Int("rate"), 9);
+    store.SetInt("rate", 4);  // a change goes through at once
+    EXPECT_EQ(other.Int("rate"), 4);
+}
+
 TEST(PrefsSqliteStore, AFailedWriteStopsStoringAndIsReported) {
     test::TempDir dir;
     const auto path = dir / "prefs.db";
