@@ -80,7 +80,7 @@ int ContentFile(const std::uint8_t* data, std::size_t size) {
             engine::AssetDatabase db;
             RegisterAssetTypes(db);
             db.LoadDirectory(content.dir);
-            if (CheckContent(db).empty()) CheckLevelScenes(db);
+            if (CheckContent(db).refused.empty()) CheckLevelScenes(db);
         }
     } catch (const engine::AssetError&) {
     }
