@@ -14,6 +14,12 @@
 // A Sequence owns its coroutine; creating one runs nothing. Awaiting a nested
 // Sequence runs it at once up to its first wait, and the outer one goes on
 // when it ends; an error it throws comes out of the co_await.
+//
+// Those two hand-overs (into a nested sequence, and back out of it) suspend the
+// one coroutine and name the next in RootState::handOver; the scheduler resumes
+// it, in a loop, never from inside the other's resume. So a long run of nested
+// sequences that end at once needs no stack, and no guaranteed tail calls
+// (which not every browser's WebAssembly has).
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -41,6 +47,7 @@ struct WaitState {
 struct RootState {
     WaitState wait;
     std::coroutine_handle<> leaf;
+    std::coroutine_handle<> handOver;  // to resume as soon as the current one suspends
     SequenceScheduler* scheduler = nullptr;
 };
 
@@ -53,11 +60,11 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle h) noexcept {
+        void await_suspend(Handle h) noexcept {
             auto& p = h.promise();
-            if (!p.parent) return std::noop_coroutine();
+            if (!p.parent) return;
             p.root->leaf = p.parent;
-            return p.parent;
+            p.root->handOver = p.parent;
         }
         void await_resume() const noexcept {}
     };
@@ -78,12 +85,12 @@ public:
     struct NestedAwaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(Handle parent) noexcept {
+        void await_suspend(Handle parent) noexcept {
             auto& p = child.promise();
             p.parent = parent;
             p.root = parent.promise().root;
             p.root->leaf = child;
-            return child;
+            p.root->handOver = child;
         }
         void await_resume() const {
             if (child && child.promise().error) std::rethrow_exception(child.promise().error);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/scene/Component.h"
@@ -88,7 +89,8 @@ void SequenceScheduler::Resume(uint32_t slot) {
     runs_[slot].running = true;
     auto& state = runs_[slot].root.promise().own;
     state.wait = {};
-    state.leaf.resume();
+    // Hand-overs between nested sequences come back here (see Sequence.h).
+    for (std::coroutine_handle<> next = state.leaf; next; next = std::exchange(state.handOver, {})) next.resume();
     // The sequence may have started others: `runs_` may have moved.
     Run& run = runs_[slot];
     run.running = false;

@@ -292,6 +292,29 @@ TEST_F(SeqTest, StoppingTheOuterDestroysTheNestedToo) {
     EXPECT_EQ(Take(), (Calls{"outer", "x in", "x f1"}));
 }
 
+Sequence Instant(int* ran) {
+    ++*ran;
+    co_return;
+}
+
+// Each nested sequence ends without waiting, so the outer one goes on at once:
+// a long run of them must not pile up on the stack (hand-overs from one to the
+// other are resumed one after another, never one inside the other).
+Sequence ManyInstants(int count, int* ran) {
+    for (int i = 0; i < count; ++i) co_await Instant(ran);
+    co_await NextFrame();
+    Note("after all f" + Frame());
+}
+
+TEST_F(SeqTest, NestedSequencesThatEndAtOnceDoNotDeepenTheStack) {
+    constexpr int kCount = 500'000;
+    int ran = 0;
+    StartSequence(*host, ManyInstants(kCount, &ran));
+    EXPECT_EQ(ran, kCount);
+    rt.Step(0.05f);
+    EXPECT_EQ(Take(), (Calls{"after all f1"}));
+}
+
 Sequence Failing() {
     co_await NextFrame();
     throw std::runtime_error("inner failed");
