@@ -22,9 +22,9 @@ void SeedGame(unsigned seed) {
     framework::SeedRandom(seed);
 }
 
-Session::Session(const Options& o) {
+Session::Session(const Options& o, std::unique_ptr<engine::PrefsStore> store) : prefs_(std::move(store)) {
     engine::Screen::SetSize(o.width, o.height);
-    prefs_ = std::make_unique<engine::SqlitePrefsStore>(o.prefsPath.empty() ? DefaultPrefsPath() : o.prefsPath);
+    if (!prefs_) prefs_ = std::make_unique<engine::SqlitePrefsStore>(o.prefsPath.empty() ? DefaultPrefsPath() : o.prefsPath);
     engine::Prefs::Install(prefs_.get());
     if (!o.analyticsLog.empty()) KestunReporter::SetLogPath(o.analyticsLog);
     if (!o.analyticsUrl.empty()) {

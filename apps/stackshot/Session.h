@@ -17,7 +17,9 @@ void SeedGame(unsigned seed);
 class Session {
 public:
     // Throws engine::AssetError / engine::PrefsError with a one-line reason.
-    explicit Session(const Options& options);
+    // Without a store of its own, the preferences live in the SQLite file of
+    // --prefs (or the default one).
+    explicit Session(const Options& options, std::unique_ptr<engine::PrefsStore> store = nullptr);
     ~Session();
 
     engine::Runtime& runtime() { return runtime_; }
@@ -29,7 +31,7 @@ public:
 
 private:
     engine::Runtime runtime_;
-    std::unique_ptr<engine::SqlitePrefsStore> prefs_;
+    std::unique_ptr<engine::PrefsStore> prefs_;
 };
 
 }  // namespace stackshot::app

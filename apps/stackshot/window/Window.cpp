@@ -19,7 +19,9 @@
 #include "apps/stackshot/Session.h"
 #include "engine/input/Input.h"
 #include "game/core/EventManager.h"
+#include "apps/stackshot/window/ClipNames.h"
 #include "apps/stackshot/window/FrameClock.h"
+#include "apps/stackshot/window/FrameRenderer.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
@@ -39,34 +41,7 @@ namespace {
 
 using engine::platform::Window;
 
-constexpr size_t kReservedDraws = 4096;
 constexpr int kDefaultFrameRate = 60;
-
-// Draws every frame in the runtime's render phase, so end-of-frame work runs
-// after the picture is made, as on a device.
-class FrameRenderer {
-public:
-    FrameRenderer(engine::Runtime& rt, engine::gl::Renderer& renderer) : rt_(rt), renderer_(renderer) {
-        list_.Reserve(kReservedDraws);
-        hook_ = rt.AddHook(engine::Phase::Render, [this] {
-            engine::ExtractSceneView(list_);
-            renderer_.Render(list_, &rt_.Service<engine::UISystem>(), engine::Screen::width(), engine::Screen::height());
-        });
-    }
-    ~FrameRenderer() { rt_.RemoveHook(hook_); }
-
-private:
-    engine::Runtime& rt_;
-    engine::gl::Renderer& renderer_;
-    engine::RenderList list_;
-    engine::Runtime::HookId hook_;
-};
-
-std::vector<std::string> ClipNames() {
-    std::vector<std::string> names;
-    for (const engine::AudioClip* clip : engine::AssetDatabase::Main().LoadAll<engine::AudioClip>()) names.push_back(clip->name);
-    return names;
-}
 
 // Needs the window's context current; draws offscreen at the asked size.
 int RunScreenshot(const Options& o) {
