@@ -14,7 +14,8 @@ CMAKE_FLAGS ?=
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all setup build play test test-plain test-sanitized bench soak screenshots fuzz clean
+.PHONY: all setup build play test test-plain test-sanitized bench soak screenshots fuzz clean \
+        setup-web web web-tests serve test-web test-wasm test-browser bench-web
 
 all: build
 
@@ -31,7 +32,7 @@ build: setup $(BUILD)/build.ninja
 play: build
 	@scripts/play.sh
 
-test: test-plain test-sanitized
+test: test-plain test-sanitized test-web
 
 test-plain: build
 	@$(BUILD)/stackshot validate --content content
@@ -75,5 +76,45 @@ fuzz: build
 	@echo "== kill test, $(KILL_RUNS) runs of each kind"
 	@STACKSHOT_KILL_RUNS=$(KILL_RUNS) $(BUILD)/stackshot_tests --gtest_filter='KillTest.*' --gtest_brief=1
 
+# ---- the browser build ----
+# The wasm objects build once in $(WASM_BUILD); the page and the unit suite link
+# from the same libraries. build-web/ is the site: put it on any static host.
+WASM_BUILD := build-wasm
+WEB_SITE := build-web
+WEB_PORT ?= 8615
+# Debian's emscripten runs offline with its own node modules.
+WEB_ENV := NODE_PATH=/usr/share/nodejs EM_FROZEN_CACHE=1
+
+setup-web:
+	@scripts/setup.sh web
+
+$(WASM_BUILD)/build.ninja: | setup-web
+	@$(WEB_ENV) emcmake cmake -S . -B $(WASM_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+web: setup-web $(WASM_BUILD)/build.ninja
+	@$(WEB_ENV) cmake --build $(WASM_BUILD) -j $(JOBS) --target web_site
+
+web-tests: setup-web $(WASM_BUILD)/build.ninja
+	@$(WEB_ENV) cmake --build $(WASM_BUILD) -j $(JOBS) --target stackshot_tests
+
+# Serves build-web/ on 127.0.0.1:$(WEB_PORT) until interrupted.
+serve: web
+	@node web/serve.mjs --root $(WEB_SITE) --port $(WEB_PORT)
+
+test-web: test-wasm test-browser
+
+# The unit suite compiled to wasm, run under node.
+test-wasm: web-tests
+	@node tests/web/run-wasm-suite.mjs $(WASM_BUILD)/stackshot_tests.js
+
+# The page in Debian's chromium with touch; screenshots in build-web/test-output/.
+test-browser: web
+	@node tests/web/browser-test.mjs --site $(WEB_SITE)
+
+# Frames per second of the page in headless chromium (software GPU) at 720x1280
+# on the tenth level, as the page measures them.
+bench-web: web
+	@node bench/web/fps.mjs --site $(WEB_SITE)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(WASM_BUILD) $(WEB_SITE)

@@ -1,0 +1,188 @@
+// The page as a player meets it, in Debian's chromium with touch: a 360x640
+// phone at device pixel ratio 2, served by our own server, the analytics posted
+// across origins to a real local collector. Each step leaves a screenshot in
+// build-web/test-output/.
+//
+// The menu shows; a tap starts the run; a swipe moves the runner sideways; the
+// autoplay wins Level1 and its Continue leads to "Level 2"; a reload still shows
+// "Level 2"; an upgrade bought right before the page (and then the browser) is
+// closed is still bought when it opens again; with the server gone after those
+// visits, the page loads from its cache and plays.
+//
+//   node tests/web/browser-test.mjs [--site build-web]
+import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
+import { mkdirSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
+import { serve } from '../../web/serve.mjs';
+import { freshProfile, launch } from './chromium.mjs';
+
+const site = process.argv.includes('--site') ? process.argv[process.argv.indexOf('--site') + 1] : 'build-web';
+const shots = join(site, 'test-output');
+const PHONE = { width: 360, height: 640, scale: 2, touch: true };
+const LEVEL_SECONDS = 120;  // the autoplay's Level1 takes about 21 s of game time
+
+// Receives the analytics reports the page posts; answers the browser's CORS
+// preflight as a collector on another origin must.
+function startCollector() {
+  const reports = [];
+  const server = createServer((req, res) => {
+    const cors = { 'Access-Control-Allow-Origin': '*', 'Access-Control-Allow-Methods': 'POST',
+                   'Access-Control-Allow-Headers': 'Content-Type' };
+    if (req.method === 'OPTIONS') return res.writeHead(204, cors).end();
+    let body = '';
+    req.on('data', (d) => { body += d; });
+    req.on('end', () => {
+      reports.push(body);
+      res.writeHead(200, { ...cors, 'Content-Type': 'application/json' }).end('{}');
+    });
+  });
+  return new Promise((ok) => server.listen(0, '127.0.0.1', () => ok({ server, reports })));
+}
+
+const log = (step) => console.log(`browser test: ${step}`);
+async function state(page) { return page.evaluate(() => window.stackshot.state()); }
+async function until(page, what, test, seconds = 30) {
+  await page.waitForFunction(test, null, { timeout: seconds * 1000, polling: 100 })
+    .catch((e) => { throw new Error(`${what}: not within ${seconds} s (${e.message.split('\n')[0]})`); });
+}
+async function shot(page, name) {
+  await page.screenshot({ path: join(shots, `${name}.png`) });
+}
+async function open(context, url) {
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(String(e)));
+  await page.goto(url);
+  await until(page, 'the game starts', () => window.stackshot && (window.stackshot.started || window.stackshot.failed));
+  const failed = await page.evaluate(() => window.stackshot.failed);
+  assert.equal(failed, null, `the page refused to start: ${failed}`);
+  page.problems = problems;
+  return page;
+}
+function tapTarget(s, name) {
+  const b = s.buttons.find((x) => x.name === name);
+  assert.ok(b, `no button "${name}" among ${s.buttons.map((x) => x.name).join(', ')}`);
+  return b;
+}
+
+async function main() {
+  rmSync(shots, { recursive: true, force: true });
+  mkdirSync(shots, { recursive: true });
+  const server = await serve(site, 0);
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  const collector = await startCollector();
+  const analytics = `?analytics=${encodeURIComponent(`http://127.0.0.1:${collector.server.address().port}/collect`)}`;
+  const profile = freshProfile();
+  let context = await launch(profile, PHONE);
+  try {
+    // The menu, on a canvas at the phone's pixel density.
+    let page = await open(context, base + analytics);
+    await until(page, 'the main menu', () => window.stackshot.state().panels.includes('Main'));
+    let s = await state(page);
+    assert.deepEqual(s.canvas, [720, 1280], 'the canvas draws at the device pixel ratio');
+    assert.equal(s.status, 'Menu');
+    assert.equal(s.levelText, 'Level 1');
+    await shot(page, '1-menu');
+    log('the menu shows');
+
+    // A tap over the track starts the run.
+    await page.touchscreen.tap(180, 300);
+    await until(page, 'the run starts', () => window.stackshot.state().status === 'Game');
+    await shot(page, '2-run-started');
+    log('a tap starts the run');
+
+    // A swipe to the right moves the runner to the right.
+    const cdp = await context.newCDPSession(page);
+    const before = (await state(page)).runnerX;
+    const touch = (type, x) => cdp.send('Input.dispatchTouchEvent',
+                                        { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y: 420, id: 1 }] });
+    await touch('touchStart', 150);
+    for (let i = 1; i <= 12; ++i) {
+      await touch('touchMove', 150 + i * 8);
+      await page.waitForTimeout(30);
+    }
+    await page.waitForTimeout(200);
+    const after = (await state(page)).runnerX;
+    await touch('touchEnd');
+    assert.ok(after > before + 0.5, `the runner moved right: x ${before} -> ${after}`);
+    await shot(page, '3-swiped');
+    log(`a swipe moves the runner (x ${before} -> ${after})`);
+    await page.close();
+
+    // The autoplay wins Level1; its Continue leads to "Level 2".
+    page = await open(context, base + analytics + '&autoplay=1&levels=1&seed=1');
+    await until(page, 'the success panel', () => window.stackshot.state().panels.includes('Success'), LEVEL_SECONDS);
+    await shot(page, '4-success');
+    await until(page, 'Level 2 after Continue', () => window.stackshot.state().autoplayDone);
+    await until(page, 'the menu of Level 2', () => window.stackshot.state().levelText === 'Level 2');
+    await shot(page, '5-level-2');
+    log('the autoplay wins Level1 and Continue leads to Level 2');
+
+    // A reload still shows Level 2.
+    await page.reload();
+    await until(page, 'the game starts again', () => window.stackshot && window.stackshot.started);
+    await until(page, 'the menu', () => window.stackshot.state().panels.includes('Main'));
+    assert.equal((await state(page)).levelText, 'Level 2');
+    await shot(page, '6-reloaded');
+    log('a reload still shows Level 2');
+
+    // An upgrade bought right before the page closes stays bought.
+    s = await state(page);
+    const affordable = s.buttons.filter((b) => b.name.startsWith('UpgradeButton_') &&
+                                         s.prices[b.name.slice('UpgradeButton_'.length)] <= s.currency);
+    assert.ok(affordable.length > 0, `an affordable upgrade with ${s.currency} among ${JSON.stringify(s.prices)}`);
+    const button = affordable[0];
+    const levelsBefore = s.upgrades;
+    await page.touchscreen.tap(button.x, button.y);
+    await page.waitForFunction((was) => {
+      const now = window.stackshot.state().upgrades;
+      return Object.keys(now).some((k) => now[k] > was[k]);
+    }, levelsBefore, { polling: 'raf', timeout: 10000 });
+    const levelsBought = (await state(page)).upgrades;
+    await page.close();
+    page = await open(context, base);
+    assert.deepEqual((await state(page)).upgrades, levelsBought, 'the upgrade is kept when the page closes at once');
+    await page.close();
+    await context.close();
+    context = await launch(profile, PHONE);
+    page = await open(context, base);
+    await until(page, 'the menu', () => window.stackshot.state().panels.includes('Main'));
+    s = await state(page);
+    assert.deepEqual(s.upgrades, levelsBought, 'the upgrade is kept when the browser closes too');
+    assert.equal(s.levelText, 'Level 2');
+    await shot(page, '7-upgrade-kept');
+    log(`an upgrade bought right before closing is kept (${JSON.stringify(levelsBefore)} -> ${JSON.stringify(levelsBought)})`);
+
+    // The analytics reached the collector on another origin through fetch.
+    assert.ok(collector.reports.some((r) => r.includes('Level1')), `a Level1 report among ${collector.reports.length}`);
+    log(`${collector.reports.length} analytics reports reached the collector`);
+
+    // Offline: the server is gone; the page comes from the service worker's cache.
+    await until(page, 'the service worker controls the page',
+                () => navigator.serviceWorker.controller !== null, 30);
+    await page.close();
+    await new Promise((ok) => server.close(ok));
+    server.closeAllConnections?.();
+    page = await open(context, base + '?seed=2');
+    await until(page, 'the menu offline', () => window.stackshot.state().panels.includes('Main'));
+    await page.touchscreen.tap(180, 300);
+    await until(page, 'the run starts offline', () => window.stackshot.state().status === 'Game');
+    await page.waitForTimeout(1500);
+    assert.ok((await state(page)).status === 'Game', 'it plays offline');
+    await shot(page, '8-offline');
+    log('with the server gone the page loads from its cache and plays');
+    assert.deepEqual(page.problems, [], 'no script errors');
+  } finally {
+    await context.close().catch(() => {});
+    collector.server.close();
+    server.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+  log(`passed; screenshots in ${shots}`);
+}
+
+main().catch((e) => {
+  console.error(`browser test FAILED: ${e.stack || e}`);
+  process.exit(1);
+});
