@@ -84,7 +84,7 @@ async function main() {
     assert.equal(s.status, 'Menu');
     assert.equal(s.levelText, 'Level 1');
     await shot(page, '1-menu');
-    log('the menu shows');
+    log(`the menu shows (the game ran ${await page.evaluate(() => window.stackshot.startedMs)} ms after the navigation began)`);
 
     // A tap over the track starts the run.
     await page.touchscreen.tap(180, 300);

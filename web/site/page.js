@@ -115,18 +115,20 @@
       return new Promise((resolve) => this.waiting.push({ from: performance.now(), ms: seconds * 1000, resolve }));
     },
   };
-  // When the game cannot hold the display's rate, draw fewer pixels: three
-  // seconds below 50 frames a second take the scale a step down, to half at least.
+  // When drawing cannot keep up with 60 frames a second, draw fewer pixels:
+  // three seconds in a row below 57 take the render scale a step down (0.25),
+  // to half at least. Only downwards, so the picture does not keep changing.
   let slowSince = null;
+  let judgedFrom = 0;  // frames before the last change of scale do not count
   function adapt(t) {
-    if (fixedScale > 0 || view.renderScale <= 0.5 || meter.times.length < 120) return;
-    const ts = meter.times.filter((x) => x > t - 1000);
-    if (ts.length >= 50) { slowSince = null; return; }
+    if (fixedScale > 0 || view.renderScale <= 0.5 || t - judgedFrom < 2000) return;
+    const lastSecond = meter.times.filter((x) => x > t - 1000 && x > judgedFrom).length;
+    if (lastSecond >= 57) { slowSince = null; return; }
     if (slowSince === null) slowSince = t;
     if (t - slowSince >= 3000) {
-      view.renderScale = Math.max(0.5, Math.round((view.renderScale - 0.25) * 100) / 100);
+      view.renderScale = Math.max(0.5, view.renderScale - 0.25);
       slowSince = null;
-      meter.times.length = 0;
+      judgedFrom = t;
       fit();
     }
   }
@@ -134,6 +136,7 @@
     fit();
     meter.tick(t);
     if (view.started) adapt(t);
+    else judgedFrom = t;
     requestAnimationFrame(onFrame);
   }
   requestAnimationFrame(onFrame);
@@ -159,6 +162,7 @@
     postRun: [() => {
       if (view.failed) return;
       view.started = true;
+      view.startedMs = Math.round(performance.now());  // after the navigation began
       loading.style.display = 'none';
     }],
     printErr(text) { console.warn(text); },

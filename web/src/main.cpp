@@ -94,6 +94,9 @@ public:
         v["buttons"] = Buttons();
         v["autoplayDone"] = autopilot_ ? autopilot_->Done() : false;
         v["stepMs"] = stepMs_;
+        const engine::gl::FrameStats& d = renderer_.stats();
+        v["drawn"] = {{"drawCalls", d.drawCalls}, {"instances", d.instances}, {"triangles", d.triangles},
+                      {"quadVertices", d.quadVertices}};
         v["canvas"] = {canvas_.width(), canvas_.height()};
         return v.dump();
     }
