@@ -113,7 +113,7 @@ test-browser: web
 
 # Frames per second of the page in headless chromium (software GPU) at 720x1280
 # on the tenth level, as the page measures them.
-bench-web: web
+bench-web: build web
 	@node bench/web/fps.mjs --site $(WEB_SITE)
 
 clean:
