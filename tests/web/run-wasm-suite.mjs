@@ -5,19 +5,31 @@
 //
 //   node tests/web/run-wasm-suite.mjs build-wasm/stackshot_tests.js [gtest flags...]
 import { spawnSync } from 'node:child_process';
-import { resolve } from 'node:path';
+import { readdirSync, readFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 const NO_PROCESSES = 'starts a child process (the game binary, or a fork killed mid-write): a wasm program under node starts none';
 const NO_SERVER = 'serves HTTP from a thread of the test: the wasm build has no threads, and node no XMLHttpRequest for the ' +
   'fetch backend; the browser test posts the analytics to a real collector instead';
-const NO_WINDOW = 'opens a desktop window with OpenGL: node has neither';
+
+// Every suite of a test file that runs the binary (tests/support/Process.h), found
+// in the sources so that a new one is left out too; then the single cases.
+function suitesRunningTheBinary() {
+  const tests = join(dirname(fileURLToPath(import.meta.url)), '..');
+  const suites = new Set();
+  for (const file of readdirSync(tests, { recursive: true })) {
+    if (!file.endsWith('.cpp')) continue;
+    const text = readFileSync(join(tests, file), 'utf8');
+    if (!text.includes('RunProcess(') || file.startsWith('support')) continue;
+    for (const m of text.matchAll(/^TEST(?:_F|_P)?\((\w+),/gm)) suites.add(m[1]);
+  }
+  return [...suites].sort().map((s) => [`${s}.*`, NO_PROCESSES]);
+}
 
 export const LEFT_OUT = [
-  ['HeadlessCycleTest.*', NO_PROCESSES],
-  ['TrackRunTest.*', NO_PROCESSES],
-  ['Validate.*', NO_PROCESSES],
+  ...suitesRunningTheBinary(),
   ['PrefsSqliteStore.KeepsEveryValueWhenKilledRightAfterASet', NO_PROCESSES],
-  ['WindowScreenshot.*', NO_WINDOW],
   ['FrameworkPost.SendsBodyAndHeadersAsGivenAndPassesTheAnswerOnWithoutCompleting', NO_SERVER],
   ['FrameworkPost.FailuresReachTheSubscribersAsOneErrorAndNothingElse', NO_SERVER],
   ['FrameworkPost.AnOperationGoneBeforeItsAnswerStillReachesItsSubscribers', NO_SERVER],
