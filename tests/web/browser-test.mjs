@@ -7,7 +7,8 @@
 // autoplay wins Level1 and its Continue leads to "Level 2"; a reload still shows
 // "Level 2"; an upgrade bought right before the page (and then the browser) is
 // closed is still bought when it opens again; with the server gone after those
-// visits, the page loads from its cache and plays.
+// visits, the page loads from its cache and plays. The sound runs after the
+// first touch, and a browser without WebGL 2 gets a message in place of the game.
 //
 //   node tests/web/browser-test.mjs [--site build-web]
 import assert from 'node:assert/strict';
@@ -86,11 +87,16 @@ async function main() {
     await shot(page, '1-menu');
     log(`the menu shows (the game ran ${await page.evaluate(() => window.stackshot.startedMs)} ms after the navigation began)`);
 
-    // A tap over the track starts the run.
+    // A tap over the track starts the run, and wakes the sound.
     await page.touchscreen.tap(180, 300);
     await until(page, 'the run starts', () => window.stackshot.state().status === 'Game');
+    // (Headless chromium lets audio run before any gesture, so only the after is seen.)
+    await until(page, 'the sound runs', () => {
+      const sound = window.stackshot.sound();
+      return sound.length > 0 && sound.every((s) => s === 'running');
+    }, 5);
     await shot(page, '2-run-started');
-    log('a tap starts the run');
+    log('a tap starts the run; the sound runs');
 
     // A swipe to the right moves the runner to the right.
     const cdp = await context.newCDPSession(page);
@@ -157,6 +163,22 @@ async function main() {
     // The analytics reached the collector on another origin through fetch.
     assert.ok(collector.reports.some((r) => r.includes('Level1')), `a Level1 report among ${collector.reports.length}`);
     log(`${collector.reports.length} analytics reports reached the collector`);
+
+    // Without WebGL 2 the page says so instead of starting.
+    const bare = freshProfile();
+    const noGl = await launch(bare, PHONE, ['--disable-webgl']);
+    try {
+      const p = await noGl.newPage();
+      await p.goto(base);
+      await p.waitForFunction(() => window.stackshot && window.stackshot.failed, null, { timeout: 10000 });
+      assert.match(await p.textContent('#message'), /WebGL 2/);
+      assert.ok(await p.isVisible('#message'), 'the message shows');
+      await p.screenshot({ path: join(shots, '7b-no-webgl.png') });
+    } finally {
+      await noGl.close();
+      rmSync(bare, { recursive: true, force: true });
+    }
+    log('without WebGL 2 the page says so');
 
     // Offline: the server is gone; the page comes from the service worker's cache.
     await until(page, 'the service worker controls the page',

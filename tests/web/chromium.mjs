@@ -24,11 +24,12 @@ export function freshProfile() {
 
 // A browser with the profile in `profile`, its pages `width`x`height` CSS pixels
 // at `scale` device pixels each; with touch when `touch`.
-export function launch(profile, { width, height, scale = 1, touch = false }) {
+// `extraFlags` go after the usual ones.
+export function launch(profile, { width, height, scale = 1, touch = false }, extraFlags = []) {
   return chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(),
     headless: true,
-    args: FLAGS,
+    args: [...FLAGS, ...extraFlags],
     viewport: { width, height },
     deviceScaleFactor: scale,
     isMobile: touch,

@@ -35,6 +35,8 @@
     },
     // Frames per second over the next `seconds`, as the browser presented them.
     measure(seconds) { return meter.measure(seconds); },
+    // The state of each audio context the game opened ('suspended' until the first touch).
+    sound() { return audioContexts.map((ctx) => ctx.state); },
   };
   window.stackshot = view;
   window.stackshotFailed = fail;
