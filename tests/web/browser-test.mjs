@@ -72,6 +72,16 @@ async function main() {
   mkdirSync(shots, { recursive: true });
   const server = await serve(site, 0);
   const base = `http://127.0.0.1:${server.address().port}/`;
+  // The server: the types the page needs, and nothing outside the site.
+  for (const [path, type] of [['', 'text/html'], ['stackshot.wasm', 'application/wasm'], ['stackshot.js', 'text/javascript'],
+                              ['manifest.webmanifest', 'application/manifest+json'], ['sw.js', 'text/javascript']]) {
+    const r = await fetch(base + path);
+    assert.equal(r.status, 200, path);
+    assert.ok(r.headers.get('content-type').startsWith(type), `${path} is served as ${r.headers.get('content-type')}`);
+  }
+  for (const path of ['missing.js', '%2e%2e/Makefile', '..%2fMakefile'])
+    assert.equal((await fetch(base + path)).status, 404, `${path} stays out of reach`);
+  log('the server gives each file its type and nothing outside the site');
   const collector = await startCollector();
   const analytics = `?analytics=${encodeURIComponent(`http://127.0.0.1:${collector.server.address().port}/collect`)}`;
   const profile = freshProfile();
