@@ -57,6 +57,10 @@ public:
     }
     bool InGroup() const { return groupDepth_ > 0; }
 
+    // The first write this store could not keep, as one line; empty while
+    // everything written was stored. The session turns it into a failed exit.
+    const std::string& Failure() const { return failure_; }
+
 protected:
     // A value being written; the string is only borrowed, so a write need not copy it.
     using ValueView = std::variant<int, float, std::string_view>;
@@ -66,6 +70,10 @@ protected:
     // The outermost group opened and closed; a store without storage ignores both.
     virtual void OnGroupBegin() {}
     virtual void OnGroupEnd() {}
+    // Records a write that was not kept; only the first one is remembered.
+    void SetFailure(std::string line) {
+        if (failure_.empty()) failure_ = std::move(line);
+    }
 
     // For stores that hand their calls on to another store.
     static std::optional<PrefsValue> ReadFrom(PrefsStore& store, const std::string& key) { return store.Read(key); }
@@ -73,6 +81,7 @@ protected:
 
 private:
     int groupDepth_ = 0;
+    std::string failure_;
 };
 
 static_assert(std::is_same_v<std::variant_alternative_t<static_cast<int>(PrefsType::Int), PrefsValue>, int>);

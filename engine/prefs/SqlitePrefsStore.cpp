@@ -156,15 +156,16 @@ SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& path) : path_(pa
 SqlitePrefsStore::~SqlitePrefsStore() = default;
 
 void SqlitePrefsStore::Fail(const std::string& what) {
-    failure_ = "preferences " + path_.string() + ": cannot " + what + ": " + sqlite3_errmsg(db_.get()) +
-               "; nothing changed since is stored";
-    Log::Error(failure_);
+    const std::string line = "preferences " + path_.string() + ": cannot " + what + ": " +
+                             sqlite3_errmsg(db_.get()) + "; nothing changed since is stored";
+    Log::Error(line);
+    SetFailure(line);
     if (inTransaction_) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     inTransaction_ = false;
 }
 
 bool SqlitePrefsStore::BeforeChange(const std::string& key) {
-    if (!failure_.empty()) return false;
+    if (!Failure().empty()) return false;
     if (InGroup() && !inTransaction_) {
         if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
             Fail("begin storing \"" + key + "\"");

@@ -38,8 +38,6 @@ public:
     SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
-    // The first failed write's line; empty while everything written was stored.
-    const std::string& Failure() const { return failure_; }
 
     bool HasKey(const std::string& key) override;
     void DeleteKey(const std::string& key) override;
@@ -77,7 +75,6 @@ private:
     Statement write_, delete_, deleteAll_, entries_;
     std::map<std::string, PrefsValue, std::less<>> values_;
     bool inTransaction_ = false;
-    std::string failure_;
     // Test hook: stops the process inside the N-th group that writes (0: never).
     int stopInGroup_ = 0;
     int groupsWritten_ = 0;

@@ -2,6 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstring>
+
 #include "engine/log/Log.h"
 
 // The item's length in UTF-8 bytes, or -1 when there is none (or no storage).
@@ -24,6 +26,15 @@ EM_JS(int, stackshot_storage_set, (const char* key, const char* text), {
 
 namespace engine::platform::web {
 namespace {
+
+// Same type and same bits; for floats the bit pattern, so NaN equals itself and -0 is not 0.
+bool BitsEqual(const PrefsValue& a, const PrefsValue& b) {
+    if (const auto* f = std::get_if<float>(&a)) {
+        const float g = std::get<float>(b);
+        return std::memcmp(f, &g, sizeof g) == 0;
+    }
+    return a == b;
+}
 
 bool LoadItem(const std::string& key, std::string& out) {
     const int length = stackshot_storage_length(key.c_str());
@@ -48,12 +59,12 @@ LocalStoragePrefsStore::LocalStoragePrefsStore(std::string itemKey) : itemKey_(s
 bool LocalStoragePrefsStore::HasKey(const std::string& key) { return values_.contains(key); }
 
 void LocalStoragePrefsStore::DeleteKey(const std::string& key) {
-    if (values_.erase(key)) Save();
+    if (values_.erase(key)) Changed();
 }
 
 void LocalStoragePrefsStore::DeleteAll() {
     values_.clear();
-    Save();
+    Changed();
 }
 
 std::vector<PrefsStore::Entry> LocalStoragePrefsStore::Entries() {
@@ -70,21 +81,40 @@ std::optional<PrefsValue> LocalStoragePrefsStore::Read(const std::string& key) {
 }
 
 void LocalStoragePrefsStore::Write(const std::string& key, ValueView value) {
-    std::visit(
+    const bool changed = std::visit(
         [&](auto v) {
+            PrefsValue next;
             if constexpr (std::is_same_v<decltype(v), std::string_view>)
-                values_[key] = std::string(v);
+                next = std::string(v);
             else
-                values_[key] = v;
+                next = v;
+            auto [it, added] = values_.try_emplace(key, next);
+            if (added) return true;
+            // Compared by type and bits: a float written again with the same bits is no change.
+            if (it->second.index() == next.index() && BitsEqual(it->second, next)) return false;
+            it->second = std::move(next);
+            return true;
         },
         value);
-    Save();
+    if (changed) Changed();
+}
+
+void LocalStoragePrefsStore::OnGroupEnd() {
+    if (unsaved_) Save();
+}
+
+void LocalStoragePrefsStore::Changed() {
+    if (InGroup()) unsaved_ = true;
+    else Save();
 }
 
 void LocalStoragePrefsStore::Save() {
+    unsaved_ = false;
     EncodePrefs(values_, text_);
-    if (!stackshot_storage_set(itemKey_.c_str(), text_.c_str()))
-        Log::Error("preferences " + itemKey_ + ": the browser refused to store them");
+    if (stackshot_storage_set(itemKey_.c_str(), text_.c_str())) return;
+    const std::string line = "preferences " + itemKey_ + ": the browser refused to store them";
+    Log::Error(line);
+    SetFailure(line);
 }
 
 }  // namespace engine::platform::web

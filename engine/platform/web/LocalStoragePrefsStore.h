@@ -3,7 +3,9 @@
 // localStorage (see PrefsSnapshot.h), rewritten synchronously by every change.
 // localStorage is the browser's only storage that a call writes before it
 // returns, so a tab closed right after a purchase keeps it; and one item per
-// store makes every change all-or-nothing. Reads come from the copy in memory.
+// store makes every change all-or-nothing. Inside a group the item is written
+// once, when the group closes, so the group's changes land together or not at
+// all. Reads come from the copy in memory.
 // Browser build only (the native build keeps its SQLite file).
 #include <string>
 
@@ -26,15 +28,19 @@ public:
 protected:
     std::optional<PrefsValue> Read(const std::string& key) override;
     void Write(const std::string& key, ValueView value) override;
+    void OnGroupEnd() override;
 
 private:
-    // Writes the snapshot; a refusal (storage full or blocked) is logged, and the
-    // values stay in memory for the rest of the session.
+    // Writes the snapshot; a refusal (storage full or blocked) is logged and kept
+    // as the store's failure, and the values stay in memory for the session.
     void Save();
+    // Saves now, or when the open group closes.
+    void Changed();
 
     std::string itemKey_;
     PrefsMap values_;
     std::string text_;  // the last snapshot, reused
+    bool unsaved_ = false;  // changed inside the open group
 };
 
 }  // namespace engine::platform::web
