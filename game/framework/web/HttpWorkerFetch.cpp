@@ -1,7 +1,9 @@
 // HttpWorker in the browser build: the page's own fetch (emscripten_fetch over
 // XMLHttpRequest) in place of libcurl's thread. The browser carries transfers
 // on its own, so nothing here waits; results are handed over from its callbacks,
-// which run on the main thread between frames.
+// which run on the main thread between frames. The same bounds hold as on the
+// desktop: at most kMaxInFlight fetches at once, and beyond kMaxWaiting more the
+// oldest waiting request is dropped and reported as failed.
 //
 // A fetch under way cannot be aborted safely (closing one in flight lets it write
 // into freed memory later), so a worker that ends first leaves its transfers to
@@ -44,9 +46,10 @@ struct HttpWorker::Transfer {
             result.ok = fetch->status > 0 && fetch->status < 400;
             if (fetch->status == 0) result.error = "the request did not reach the server (network or CORS)";
             else if (!result.ok) result.error = "HTTP " + std::to_string(fetch->status);
-            auto& running = *static_cast<std::vector<Transfer*>*>(t->owner->multi_);
-            std::erase(running, t.get());
-            t->owner->Report(t->id, std::move(result));
+            HttpWorker& owner = *t->owner;
+            std::erase(*static_cast<std::vector<Transfer*>*>(owner.multi_), t.get());
+            owner.Report(t->id, std::move(result));
+            owner.Run();  // a place is free: the next waiting request may go
         }
         emscripten_fetch_close(fetch);  // finished: closing frees it
     }
@@ -61,6 +64,33 @@ HttpWorker::~HttpWorker() {
 }
 
 void HttpWorker::Submit(Id id, HttpRequest request) {
+    if (inFlight_ + waiting_.size() >= kMaxInFlight + kMaxWaiting && !waiting_.empty()) {
+        finished_.emplace_back(waiting_.front().first,
+                               HttpResult{false, 0, {},
+                                          "dropped unsent: " + std::to_string(kMaxWaiting) +
+                                              " later requests were waiting for a connection"});
+        waiting_.pop_front();
+        ++dropped_;
+    }
+    waiting_.emplace_back(id, std::move(request));
+    Run();
+}
+
+std::size_t HttpWorker::droppedCount() { return dropped_; }
+
+// Starts waiting requests while there are free places (no thread here: called
+// on each submit and each finished fetch).
+void HttpWorker::Run() {
+    while (!waiting_.empty() && inFlight_ < kMaxInFlight) {
+        auto [id, request] = std::move(waiting_.front());
+        waiting_.pop_front();
+        ++inFlight_;
+        auto& running = *static_cast<std::vector<Transfer*>*>(multi_);
+        Start(id, std::move(request), running);
+    }
+}
+
+void HttpWorker::Start(Id id, HttpRequest request, std::vector<Transfer*>& running) {
     if (std::string problem = RequestProblem(request); !problem.empty()) {
         Report(id, {false, 0, {}, std::move(problem)});
         return;
@@ -86,10 +116,10 @@ void HttpWorker::Submit(Id id, HttpRequest request) {
     attr.onsuccess = &Transfer::Done;
     attr.onerror = &Transfer::Done;
     attr.userData = t.get();
-    static_cast<std::vector<Transfer*>*>(multi_)->push_back(t.get());
+    running.push_back(t.get());
     Transfer* started = t.release();
     if (!emscripten_fetch(&attr, started->request.url.c_str())) {
-        std::erase(*static_cast<std::vector<Transfer*>*>(multi_), started);
+        std::erase(running, started);
         delete started;
         Report(id, {false, 0, {}, "the browser refused to start the request"});
     }
@@ -100,6 +130,9 @@ void HttpWorker::TakeFinished(std::vector<std::pair<Id, HttpResult>>& out) {
     finished_.clear();
 }
 
-void HttpWorker::Report(Id id, HttpResult result) { finished_.emplace_back(id, std::move(result)); }
+void HttpWorker::Report(Id id, HttpResult result) {
+    --inFlight_;
+    finished_.emplace_back(id, std::move(result));
+}
 
 }  // namespace stackshot::framework
