@@ -104,10 +104,13 @@ set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
+# The libFuzzer mains are native programs; their entry points are in the suite.
+list(FILTER TEST_SOURCES EXCLUDE REGEX ".*/tests/fuzz/main/.*")
 add_executable(stackshot_tests ${TEST_SOURCES})
 target_link_libraries(stackshot_tests PRIVATE stackshot_app gtest gtest_main gmock)
 target_compile_definitions(stackshot_tests PRIVATE
   STACKSHOT_BINARY="/nonexistent/stackshot"
-  STACKSHOT_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
+  STACKSHOT_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content"
+  STACKSHOT_FUZZ_REGRESSIONS="${CMAKE_SOURCE_DIR}/tests/fuzz/regressions")
 target_link_options(stackshot_tests PRIVATE ${WEB_LINK} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
   -sINITIAL_MEMORY=268435456)

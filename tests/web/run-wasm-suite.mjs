@@ -13,7 +13,8 @@ const NO_PROCESSES = 'starts a child process (the game binary, or a fork killed 
 const NO_SERVER = 'serves HTTP from a thread of the test: the wasm build has no threads, and node no XMLHttpRequest for the ' +
   'fetch backend; the browser test posts the analytics to a real collector instead';
 
-// Every suite of a test file that runs the binary (tests/support/Process.h), found
+// Every suite of a test file that runs the binary (through tests/support/Process.h
+// or by starting STACKSHOT_BINARY itself), found
 // in the sources so that a new one is left out too; then the single cases.
 function suitesRunningTheBinary() {
   const tests = join(dirname(fileURLToPath(import.meta.url)), '..');
@@ -21,7 +22,7 @@ function suitesRunningTheBinary() {
   for (const file of readdirSync(tests, { recursive: true })) {
     if (!file.endsWith('.cpp')) continue;
     const text = readFileSync(join(tests, file), 'utf8');
-    if (!text.includes('RunProcess(') || file.startsWith('support')) continue;
+    if (!(text.includes('RunProcess(') || text.includes('STACKSHOT_BINARY')) || file.startsWith('support')) continue;
     for (const m of text.matchAll(/^TEST(?:_F|_P)?\((\w+),/gm)) suites.add(m[1]);
   }
   return [...suites].sort().map((s) => [`${s}.*`, NO_PROCESSES]);
@@ -34,6 +35,7 @@ export const LEFT_OUT = [
   ['FrameworkPost.FailuresReachTheSubscribersAsOneErrorAndNothingElse', NO_SERVER],
   ['FrameworkPost.AnOperationGoneBeforeItsAnswerStillReachesItsSubscribers', NO_SERVER],
   ['ServicesAnalytics.*', NO_SERVER],
+  ['HttpFailures.*', NO_SERVER],
 ];
 
 if (import.meta.url === `file://${process.argv[1]}`) {
