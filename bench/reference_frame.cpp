@@ -25,14 +25,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "game/util/PoolManager.h"
+#include "game/pool/PoolManager.h"
 
 // ---- counting allocator (this program only) ----
 namespace {

@@ -52,7 +52,7 @@ target_link_libraries(stackshot_engine PUBLIC web_sqlite3)
 
 # HTTP through the browser's fetch in place of libcurl's worker thread.
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
-list(FILTER GAME_SOURCES EXCLUDE REGEX ".*/game/framework/HttpWorker\\.cpp$")
+list(FILTER GAME_SOURCES EXCLUDE REGEX ".*/game/net/HttpWorker\\.cpp$")
 add_library(stackshot_game STATIC ${GAME_SOURCES})
 target_link_libraries(stackshot_game PUBLIC stackshot_engine)
 

@@ -18,7 +18,7 @@
 #include "engine/ui/UIQuery.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
-#include "game/progression/ProgressionTypes.h"
+#include "game/progression/ProgressionRegistration.h"
 #include "game/progression/UpgradePart.h"
 #include "game/stickmen/ShotStats.h"
 #include "game/ui/PanelBase.h"

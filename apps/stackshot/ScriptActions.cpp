@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIQuery.h"
 #include "game/core/GameManager.h"
-#include "game/progression/ProgressionTypes.h"
+#include "game/progression/ProgressionRegistration.h"
 #include "game/progression/UpgradePart.h"
 
 namespace stackshot::app {

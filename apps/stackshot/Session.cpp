@@ -8,12 +8,12 @@
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
 #include "game/boot/Boot.h"
-#include "game/framework/FrameworkRandom.h"
-#include "game/framework/HttpService.h"
+#include "game/wiring/FrameworkRandom.h"
+#include "game/net/HttpService.h"
 #include "game/levels/LevelLoader.h"
 #include "game/services/KestunReporter.h"
 #include "game/services/LogController.h"
-#include "game/util/Random.h"
+#include "game/core/Random.h"
 
 namespace stackshot::app {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 
 namespace stackshot::app {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/core/Guard.h"
-#include "engine/log/Log.h"
+#include "engine/base/Guard.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 

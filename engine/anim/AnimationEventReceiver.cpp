@@ -1,6 +1,6 @@
 #include "engine/anim/AnimationEventReceiver.h"
 
-#include "engine/core/Guard.h"
+#include "engine/base/Guard.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/assets/JsonReader.h"
-#include "engine/math/MathJson.h"
+#include "engine/assets/MathJson.h"
 #include "engine/math/Vector.h"
 
 namespace engine {

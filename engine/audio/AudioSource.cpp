@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Runtime.h"
-#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 

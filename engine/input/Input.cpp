@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Guard.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Guard.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // How a particle system is drawn: its material (shared, so an effect can take the
 // colour of what it came from by pointing at that object's material) and its mesh.
-#include "engine/render/MeshKind.h"
+#include "engine/renderdata/MeshKind.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 // Callbacks may disable, enable or destroy colliders (even at once), so nothing
 // here holds a collider across a callback: after each call the pair's two ids are
 // checked again, and ids freed meanwhile are not reused before the work is done.
-#include "engine/core/Guard.h"
+#include "engine/base/Guard.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PairKey.h"

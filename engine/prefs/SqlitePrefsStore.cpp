@@ -14,7 +14,7 @@
 #include <signal.h>
 #endif
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/prefs/SqlitePrefsCheck.h"
 
 namespace engine {

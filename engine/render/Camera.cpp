@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "engine/math/Vector.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshKind.h"
+#include "engine/renderdata/Material.h"
+#include "engine/renderdata/MeshKind.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -14,7 +14,7 @@
 #include "engine/particles/Particle.h"
 #include "engine/render/Light.h"
 #include "engine/render/Matrix4.h"
-#include "engine/render/MeshKind.h"
+#include "engine/renderdata/MeshKind.h"
 #include "engine/ui/Text.h"
 
 namespace engine {

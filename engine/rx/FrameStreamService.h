@@ -3,7 +3,7 @@
 // emitting to a subject that every frame-driven subscription listens to.
 #include <array>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/rx/Subject.h"
 
 namespace engine::rx::detail {

@@ -1,6 +1,6 @@
 #include "engine/rx/FrameStreams.h"
 
-#include "engine/core/Guard.h"
+#include "engine/base/Guard.h"
 #include "engine/rx/FrameStreamService.h"
 
 namespace engine::rx {

@@ -1,7 +1,7 @@
 #include "engine/scene/Component.h"
 
-#include "engine/core/Guard.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Guard.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

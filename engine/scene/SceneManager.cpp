@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Runtime.h"
-#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 

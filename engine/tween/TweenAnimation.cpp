@@ -1,6 +1,6 @@
 #include "engine/tween/TweenAnimation.h"
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 

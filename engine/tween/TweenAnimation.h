@@ -8,7 +8,7 @@
 // destroying kills it. `onComplete` runs at each completion.
 #include <functional>
 
-#include "engine/core/Event.h"
+#include "engine/base/Event.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Ease.h"

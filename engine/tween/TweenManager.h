@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/tween/detail/TweenPool.h"
 
 namespace engine::tween {

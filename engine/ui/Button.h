@@ -2,7 +2,7 @@
 // A pressable graphic: a press and a release of the primary pointer over it
 // (or over a child graphic) invoke onClick, if it is interactable then. Its
 // target graphic is the Image on the same object.
-#include "engine/core/Event.h"
+#include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/UISystem.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A value between a minimum and a maximum, shown by a fill rect whose
 // anchorMax.x follows the normalised value (a progress or health bar).
-#include "engine/core/Event.h"
+#include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 

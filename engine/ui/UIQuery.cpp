@@ -1,6 +1,6 @@
 #include "engine/ui/UIQuery.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UILayout.h"

@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/channels/ChannelTypes.h"
-#include "engine/core/Runtime.h"
-#include "engine/log/Log.h"
-#include "engine/render/Material.h"
+#include "engine/channels/ChannelRegistration.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/base/Log.h"
+#include "engine/renderdata/Material.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Layers.h"
 #include "game/boot/BuildList.h"
@@ -16,12 +16,12 @@
 #include "game/core/Managers.h"
 #include "game/levels/LevelLayout.h"
 #include "game/scenes/MinigameKinds.h"
-#include "game/feedback/FeedbackTypes.h"
+#include "game/feedback/FeedbackRegistration.h"
 #include "game/levels/LevelLoader.h"
 #include "game/ui/TutorialManager.h"
-#include "game/progression/ProgressionTypes.h"
+#include "game/progression/ProgressionRegistration.h"
 #include "game/scenes/MainScene.h"
-#include "game/services/ServiceTypes.h"
+#include "game/services/ServiceRegistration.h"
 
 namespace stackshot {
 

@@ -2,8 +2,8 @@
 
 #include "engine/assets/FieldRules.h"
 #include "engine/assets/JsonReader.h"
-#include "engine/math/MathJson.h"
-#include "engine/render/Material.h"
+#include "engine/assets/MathJson.h"
+#include "engine/renderdata/Material.h"
 
 namespace stackshot {
 

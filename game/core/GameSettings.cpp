@@ -1,6 +1,6 @@
 #include "game/core/GameSettings.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace stackshot {
 

@@ -3,7 +3,7 @@
 // loaded scenes, cached until its object is destroyed. A reload of the main
 // scene therefore hands out the new scene's component by itself. The base
 // gives no behaviour of its own: no self-registration, no duplicate removal.
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 

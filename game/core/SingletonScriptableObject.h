@@ -7,7 +7,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "game/core/TypeName.h"
 
 namespace stackshot {

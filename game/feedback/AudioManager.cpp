@@ -1,7 +1,7 @@
 #include "game/feedback/AudioManager.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/rx/Rx.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 

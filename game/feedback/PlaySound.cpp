@@ -1,7 +1,7 @@
 #include "game/feedback/PlaySound.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/prefs/Prefs.h"
 
 namespace stackshot {

@@ -1,8 +1,8 @@
 #include "game/feedback/VFXManager.h"
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
-#include "game/util/PoolManager.h"
+#include "game/pool/PoolManager.h"
 
 namespace stackshot {
 namespace {

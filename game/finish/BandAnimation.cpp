@@ -1,6 +1,6 @@
 #include "game/finish/BandAnimation.h"
 
-#include "engine/render/Material.h"
+#include "engine/renderdata/Material.h"
 #include "engine/seq/Sequences.h"
 #include "game/core/GameConfig.h"
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -14,7 +14,7 @@
 #include "game/feedback/VFXManager.h"
 #include "game/finish/FinishManager.h"
 #include "game/finish/Money.h"
-#include "game/util/PoolManager.h"
+#include "game/pool/PoolManager.h"
 
 namespace stackshot {
 namespace {

@@ -5,7 +5,7 @@
 // stands, touching it wins the run (its object is tagged "FinishObject").
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenHandle.h"
-#include "game/track/IDamageable.h"
+#include "game/combat/IDamageable.h"
 
 namespace engine {
 class Collider;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
@@ -12,7 +12,7 @@
 #include "game/stickmen/Stickman.h"
 #include "game/stickmen/StickmanAnimations.h"
 #include "game/stickmen/StickmanManager.h"
-#include "game/util/PoolManager.h"
+#include "game/pool/PoolManager.h"
 
 namespace stackshot {
 

@@ -1,7 +1,7 @@
 #include "game/levels/LevelLayout.h"
 
 #include "engine/assets/FieldRules.h"
-#include "engine/math/MathJson.h"
+#include "engine/assets/MathJson.h"
 #include "engine/scene/GameObject.h"
 #include "game/levels/EnvironmentRoot.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/JsonReader.h"
 #include "engine/channels/EventChannel.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "game/core/EventManager.h"
 #include "game/levels/LevelExtensions.h"
 

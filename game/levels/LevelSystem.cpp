@@ -4,7 +4,7 @@
 
 #include "engine/assets/JsonReader.h"
 #include "engine/channels/EventChannel.h"
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/prefs/Prefs.h"
 

@@ -1,7 +1,7 @@
 #include "game/levels/Zoning.h"
 
 #include "engine/assets/JsonReader.h"
-#include "engine/math/MathJson.h"
+#include "engine/assets/MathJson.h"
 
 namespace stackshot {
 

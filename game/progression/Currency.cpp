@@ -5,7 +5,7 @@
 
 #include "engine/assets/JsonReader.h"
 #include "engine/channels/EventChannel.h"
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/prefs/Prefs.h"
 
 namespace stackshot {

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConfig.h"

@@ -9,7 +9,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenHandle.h"
-#include "game/track/IBulletReceiver.h"
+#include "game/combat/IBulletReceiver.h"
 
 namespace engine {
 class GameObject;

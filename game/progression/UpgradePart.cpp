@@ -1,7 +1,7 @@
 #include "game/progression/UpgradePart.h"
 
 #include "engine/assets/FieldRules.h"
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/EventManager.h"

@@ -3,7 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
-#include "game/runner/IForceable.h"
+#include "game/combat/IForceable.h"
 
 namespace stackshot {
 

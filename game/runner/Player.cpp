@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/rx/Rx.h"
 #include "engine/scene/GameObject.h"
@@ -21,9 +21,9 @@
 #include "game/finish/MoneyParticle.h"
 #include "game/progression/Currency.h"
 #include "game/progression/PlayerStats.h"
-#include "game/runner/ICollectable.h"
+#include "game/combat/ICollectable.h"
 #include "game/runner/SlideMovement.h"
-#include "game/util/PoolManager.h"
+#include "game/pool/PoolManager.h"
 
 namespace stackshot {
 namespace {

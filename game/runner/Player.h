@@ -8,7 +8,7 @@
 
 #include "engine/math/Vector.h"
 #include "game/core/MonoSingleton.h"
-#include "game/runner/IForceable.h"
+#include "game/combat/IForceable.h"
 
 namespace engine {
 class BoxCollider;

@@ -1,6 +1,6 @@
 #include "game/runner/SpeedObstacle.h"
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"

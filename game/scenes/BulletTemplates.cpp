@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/assets/JsonReader.h"
-#include "engine/math/MathJson.h"
+#include "engine/assets/MathJson.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/Material.h"
+#include "engine/renderdata/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"

@@ -9,9 +9,9 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/Material.h"
+#include "engine/renderdata/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
@@ -21,7 +21,7 @@
 #include "game/feedback/HapticManager.h"
 #include "game/feedback/VFXManager.h"
 #include "game/finish/MoneyParticle.h"
-#include "game/util/PoolManager.h"
+#include "game/pool/PoolManager.h"
 
 namespace stackshot {
 namespace {

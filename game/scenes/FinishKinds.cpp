@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/assets/JsonReader.h"
-#include "engine/math/MathJson.h"
+#include "engine/assets/MathJson.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -16,7 +16,7 @@
 #include "game/finish/FinishManager.h"
 #include "game/finish/FinishObject.h"
 #include "game/finish/Money.h"
-#include "game/framework/TriggerEventRaiser.h"
+#include "game/wiring/TriggerEventRaiser.h"
 #include "game/levels/LevelLayout.h"
 #include "game/track/PlayerEvolutionHandler.h"
 #include "game/track/WeaponEvolveObject.h"

@@ -6,7 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
-#include "engine/render/MeshKind.h"
+#include "engine/renderdata/MeshKind.h"
 #include "game/levels/LevelLayout.h"
 
 namespace engine {

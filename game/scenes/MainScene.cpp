@@ -13,7 +13,7 @@
 #include "game/core/GameSettings.h"
 #include "game/core/GameStatus.h"
 #include "game/levels/LevelManager.h"
-#include "game/progression/ProgressionTypes.h"
+#include "game/progression/ProgressionRegistration.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/UiBuilders.h"
 #include "game/scenes/BulletTemplates.h"

@@ -7,7 +7,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/channels/EventChannel.h"
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/EventManager.h"
 #include "game/progression/Currency.h"
-#include "game/progression/ProgressionTypes.h"
+#include "game/progression/ProgressionRegistration.h"
 #include "game/progression/UpgradePart.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/UiBuilders.h"

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/core/Runtime.h"
-#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/base/Log.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/progression/PlayerStats.h"
-#include "game/progression/ProgressionTypes.h"
+#include "game/progression/ProgressionRegistration.h"
 #include "game/ui/TextIndicator.h"
 
 namespace stackshot {

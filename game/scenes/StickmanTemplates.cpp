@@ -25,8 +25,8 @@
 #include "game/stickmen/StickmanManager.h"
 #include "game/stickmen/StickmanShootHandler.h"
 #include "game/stickmen/Weapon.h"
-#include "game/track/CumulativeDamage.h"
-#include "game/util/RagdollHandler.h"
+#include "game/combat/CumulativeDamage.h"
+#include "game/behaviours/RagdollHandler.h"
 
 namespace stackshot {
 namespace {

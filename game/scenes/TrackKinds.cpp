@@ -8,7 +8,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/JsonReader.h"
-#include "engine/math/MathJson.h"
+#include "engine/assets/MathJson.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"

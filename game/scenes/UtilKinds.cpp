@@ -5,15 +5,15 @@
 #include <string>
 
 #include "engine/assets/JsonReader.h"
-#include "engine/math/MathJson.h"
+#include "engine/assets/MathJson.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameManager.h"
-#include "game/framework/TriggerEventRaiser.h"
+#include "game/wiring/TriggerEventRaiser.h"
 #include "game/levels/LevelLayout.h"
-#include "game/util/Hazard.h"
-#include "game/util/ObjectRotator.h"
+#include "game/track/Hazard.h"
+#include "game/behaviours/ObjectRotator.h"
 
 namespace stackshot {
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/assets/Asset.h"
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "game/core/MonoSingleton.h"
 
 namespace stackshot {

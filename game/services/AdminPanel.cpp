@@ -1,6 +1,6 @@
 #include "game/services/AdminPanel.h"
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"

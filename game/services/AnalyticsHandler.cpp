@@ -1,6 +1,6 @@
 #include "game/services/AnalyticsHandler.h"
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "game/core/EventManager.h"
 #include "game/services/Reporter.h"

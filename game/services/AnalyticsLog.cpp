@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Runtime.h"
-#include "engine/log/Log.h"
-#include "game/framework/Post.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/base/Log.h"
+#include "game/net/Post.h"
 
 namespace stackshot {
 namespace {

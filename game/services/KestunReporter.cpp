@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "game/levels/LevelManager.h"
 #include "game/services/AnalyticsLog.h"
 

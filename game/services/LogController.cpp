@@ -1,6 +1,6 @@
 #include "game/services/LogController.h"
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 
 namespace stackshot {
 

@@ -12,9 +12,9 @@
 #include "game/feedback/HapticManager.h"
 #include "game/feedback/ParticleManager.h"
 #include "game/stickmen/BulletModel.h"
-#include "game/stickmen/IHitRedirect.h"
-#include "game/track/IBulletReceiver.h"
-#include "game/track/IDamageable.h"
+#include "game/combat/IHitRedirect.h"
+#include "game/combat/IBulletReceiver.h"
+#include "game/combat/IDamageable.h"
 
 namespace stackshot {
 namespace {

@@ -2,7 +2,7 @@
 // A damage receiver that does nothing: a collider carrying it simply stops
 // bullets, with their hit effect.
 #include "engine/scene/Component.h"
-#include "game/track/IDamageable.h"
+#include "game/combat/IDamageable.h"
 
 namespace stackshot {
 

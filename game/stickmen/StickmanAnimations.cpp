@@ -13,7 +13,7 @@
 #include "game/stickmen/Stickman.h"
 #include "game/stickmen/StickmanAnimatorHandler.h"
 #include "game/stickmen/StickmanManager.h"
-#include "game/util/CurveManager.h"
+#include "game/behaviours/CurveManager.h"
 
 namespace stackshot {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/stickmen/Weapon.h"
-#include "game/util/RagdollHandler.h"
+#include "game/behaviours/RagdollHandler.h"
 
 namespace stackshot {
 

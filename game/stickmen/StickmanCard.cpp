@@ -11,7 +11,7 @@
 #include "game/stickmen/Stickman.h"
 #include "game/stickmen/StickmanAnimations.h"
 #include "game/stickmen/StickmanManager.h"
-#include "game/track/CumulativeDamage.h"
+#include "game/combat/CumulativeDamage.h"
 
 namespace stackshot {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/channels/ListenerList.h"
 #include "engine/scene/Component.h"
-#include "game/runner/ICollectable.h"
+#include "game/combat/ICollectable.h"
 
 namespace engine {
 class GameObject;

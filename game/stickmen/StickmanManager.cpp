@@ -14,7 +14,7 @@
 #include "game/stickmen/StickmanAnimatorHandler.h"
 #include "game/stickmen/StickmanBody.h"
 #include "game/stickmen/StickmanShootHandler.h"
-#include "game/util/PoolManager.h"
+#include "game/pool/PoolManager.h"
 
 namespace stackshot {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/stickmen/StickmanBody.h"
 #include "game/stickmen/TargetPredictor.h"
 #include "game/stickmen/Weapon.h"
-#include "game/util/PoolManager.h"
+#include "game/pool/PoolManager.h"
 
 namespace stackshot {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/channels/ListenerList.h"
 #include "engine/scene/Component.h"
-#include "game/stickmen/IHitRedirect.h"
+#include "game/combat/IHitRedirect.h"
 
 namespace stackshot {
 

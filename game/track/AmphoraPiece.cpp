@@ -9,7 +9,7 @@
 #include "game/finish/BandObject.h"
 #include "game/track/Amphora.h"
 #include "game/track/AmphoraParent.h"
-#include "game/util/Utils.h"
+#include "game/core/Utils.h"
 
 namespace stackshot {
 

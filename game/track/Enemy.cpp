@@ -3,14 +3,14 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/TextMesh.h"
 #include "engine/rx/Rx.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
-#include "game/util/PoolManager.h"
+#include "game/pool/PoolManager.h"
 
 namespace stackshot {
 namespace {

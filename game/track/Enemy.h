@@ -4,7 +4,7 @@
 // goes away 2 s later. Health is kept within 0..100.
 #include "engine/rx/Subscription.h"
 #include "engine/scene/Component.h"
-#include "game/track/IBulletReceiver.h"
+#include "game/combat/IBulletReceiver.h"
 
 namespace engine {
 class Animator;

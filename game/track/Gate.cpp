@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -19,7 +19,7 @@
 #include "game/progression/Currency.h"
 #include "game/progression/PlayerStats.h"
 #include "game/stickmen/StickmanManager.h"
-#include "game/util/Utils.h"
+#include "game/core/Utils.h"
 #include "game/track/PlankFX.h"
 
 namespace stackshot {

@@ -11,9 +11,9 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenHandle.h"
-#include "game/stickmen/IHitRedirect.h"
+#include "game/combat/IHitRedirect.h"
 #include "game/track/GateType.h"
-#include "game/track/IDamageable.h"
+#include "game/combat/IDamageable.h"
 
 namespace engine {
 class Collider;

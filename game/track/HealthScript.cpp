@@ -1,13 +1,13 @@
 #include "game/track/HealthScript.h"
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "game/feedback/HapticManager.h"
-#include "game/util/Utils.h"
+#include "game/core/Utils.h"
 
 namespace stackshot {
 

@@ -5,8 +5,8 @@
 // whose back part trails the front, and pop the object's scale on each hit.
 #include "engine/channels/ListenerList.h"
 #include "engine/scene/Component.h"
-#include "game/track/IDamageable.h"
-#include "game/track/KeyframeCurve.h"
+#include "game/combat/IDamageable.h"
+#include "game/behaviours/KeyframeCurve.h"
 
 namespace engine {
 class Image;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
-#include "game/runner/ICollectable.h"
+#include "game/combat/ICollectable.h"
 #include "game/track/GateType.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenHandle.h"
-#include "game/track/IDamageable.h"
+#include "game/combat/IDamageable.h"
 
 namespace stackshot {
 

@@ -5,7 +5,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameConfig.h"
-#include "game/util/Random.h"
+#include "game/core/Random.h"
 
 namespace stackshot {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConfig.h"

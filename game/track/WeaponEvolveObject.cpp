@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
@@ -16,9 +16,9 @@
 #include "game/track/PlayerEvolutionHandler.h"
 #include "game/ui/InGamePanel.h"
 #include "game/ui/UIManager.h"
-#include "game/util/PoolManager.h"
-#include "game/util/Random.h"
-#include "game/util/Utils.h"
+#include "game/pool/PoolManager.h"
+#include "game/core/Random.h"
+#include "game/core/Utils.h"
 
 namespace stackshot {
 namespace {

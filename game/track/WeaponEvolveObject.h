@@ -10,7 +10,7 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "game/track/IDamageable.h"
+#include "game/combat/IDamageable.h"
 
 namespace engine {
 class Camera;

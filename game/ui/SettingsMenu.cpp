@@ -1,6 +1,6 @@
 #include "game/ui/SettingsMenu.h"
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

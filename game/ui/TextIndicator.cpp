@@ -5,7 +5,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
-#include "game/util/Utils.h"
+#include "game/core/Utils.h"
 
 namespace stackshot {
 namespace {

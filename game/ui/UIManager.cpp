@@ -1,6 +1,6 @@
 #include "game/ui/UIManager.h"
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/rx/Observable.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/EventManager.h"

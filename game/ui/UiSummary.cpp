@@ -1,7 +1,7 @@
 #include "game/ui/UiSummary.h"
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/progression/UpgradePart.h"

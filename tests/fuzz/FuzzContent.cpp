@@ -9,7 +9,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetError.h"
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 #include "game/boot/Boot.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"

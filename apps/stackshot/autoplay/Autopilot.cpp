@@ -5,7 +5,7 @@
 #include <random>
 
 #include "apps/stackshot/autoplay/Steering.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"

@@ -1,6 +1,6 @@
 #include "apps/stackshot/autoplay/TrackFeatures.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -12,7 +12,7 @@
 #include "game/track/Gate.h"
 #include "game/track/HighGate.h"
 #include "game/track/WeaponEvolveObject.h"
-#include "game/util/Hazard.h"
+#include "game/track/Hazard.h"
 
 namespace stackshot::app {
 namespace {

@@ -4,7 +4,7 @@
 // shared by the desktop window and the page.
 #include <cstddef>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/SceneView.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 
 // The item's length in UTF-8 bytes, or -1 when there is none (or no storage).
 EM_JS(int, stackshot_storage_length, (const char* key), {

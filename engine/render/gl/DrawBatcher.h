@@ -19,7 +19,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Matrix4.h"
-#include "engine/render/MeshKind.h"
+#include "engine/renderdata/MeshKind.h"
 #include "engine/render/gl/MeshData.h"
 #include "engine/render/gl/TextureSlots.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // One built-in mesh on the GPU: its vertex array with the per-vertex layout,
 // and the per-instance attributes read from the renderer's instance buffer.
-#include "engine/render/MeshKind.h"
+#include "engine/renderdata/MeshKind.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/MeshData.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
-#include "engine/render/MeshKind.h"
+#include "engine/renderdata/MeshKind.h"
 
 namespace engine::gl {
 

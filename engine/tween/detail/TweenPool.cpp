@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Guard.h"
+#include "engine/base/Guard.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/detail/TweenApply.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 

@@ -1,6 +1,6 @@
 // The legacy-style clip player.
 #include "engine/anim/Animation.h"
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "tests/engine/anim/AnimFixture.h"
 
 namespace engine::test {

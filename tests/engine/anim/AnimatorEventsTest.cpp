@@ -1,6 +1,6 @@
 // Clip events: the firing rule, which states fire, and receivers changing course.
 #include "engine/anim/AnimatorControllerBuilder.h"
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "tests/engine/anim/AnimFixture.h"
 
 namespace engine::test {

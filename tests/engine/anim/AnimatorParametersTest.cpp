@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "engine/anim/AnimatorControllerBuilder.h"
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "tests/engine/anim/AnimFixture.h"
 
 namespace engine::test {

@@ -4,8 +4,8 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
-#include "engine/core/Runtime.h"
-#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

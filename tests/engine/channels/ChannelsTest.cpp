@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/channels/ChannelTypes.h"
+#include "engine/channels/ChannelRegistration.h"
 #include "engine/channels/EventChannel.h"
 #include "engine/channels/Variable.h"
 #include "tests/engine/assets/TempDir.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/input/Touch.h"

@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/input/FingerFilter.h"
 #include "engine/input/Input.h"
 #include "engine/input/Touch.h"
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 // A loaded scene and systems that emit nothing until a test says so.
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"

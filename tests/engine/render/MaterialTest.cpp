@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/JsonReader.h"
-#include "engine/render/Material.h"
+#include "engine/renderdata/Material.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/rx/Subject.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

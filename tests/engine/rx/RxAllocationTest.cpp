@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/rx/Subject.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/AllocationCounter.h"

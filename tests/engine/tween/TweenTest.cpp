@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "tests/engine/tween/TweenTestScene.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EventManager.h"

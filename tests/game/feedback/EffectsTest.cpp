@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Runtime.h"
-#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/Material.h"
+#include "engine/renderdata/Material.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/feedback/ParticleManager.h"
 #include "game/feedback/VFXManager.h"
 #include "game/finish/MoneyParticle.h"
-#include "game/util/PoolManager.h"
+#include "game/pool/PoolManager.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace stackshot {

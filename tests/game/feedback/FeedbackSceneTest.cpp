@@ -5,8 +5,8 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Runtime.h"
-#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -15,7 +15,7 @@
 #include "game/track/PlankFX.h"
 #include "game/core/EventManager.h"
 #include "game/feedback/AudioManager.h"
-#include "game/feedback/FeedbackTypes.h"
+#include "game/feedback/FeedbackRegistration.h"
 #include "game/feedback/HapticManager.h"
 #include "game/feedback/ParticleManager.h"
 #include "game/boot/Boot.h"
@@ -23,7 +23,7 @@
 #include "game/feedback/VFXManager.h"
 #include "game/finish/MoneyParticle.h"
 #include "game/scenes/FeedbackScene.h"
-#include "game/util/PoolManager.h"
+#include "game/pool/PoolManager.h"
 
 namespace stackshot {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Material.h"
+#include "engine/renderdata/Material.h"
 #include "game/finish/BandAnimation.h"
 #include "game/finish/BandManager.h"
 #include "game/finish/BandObject.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "game/levels/LevelManager.h"
 #include "tests/support/GameFixture.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/TextMesh.h"
 #include "game/progression/PlayerStats.h"
 #include "game/scenes/ProgressionScene.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/channels/ChannelTypes.h"
-#include "engine/core/Runtime.h"
+#include "engine/channels/ChannelRegistration.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
@@ -21,7 +21,7 @@
 #include "game/core/SingletonScriptableObject.h"
 #include "game/core/StickmanData.h"
 #include "game/progression/Currency.h"
-#include "game/progression/ProgressionTypes.h"
+#include "game/progression/ProgressionRegistration.h"
 #include "game/progression/UpgradePart.h"
 #include "tests/engine/assets/TempDir.h"
 

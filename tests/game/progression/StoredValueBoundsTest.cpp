@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
 namespace stackshot {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/haptics/HapticKind.h"
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/TextMesh.h"
 #include "game/progression/Currency.h"
-#include "game/runner/ICollectable.h"
+#include "game/combat/ICollectable.h"
 #include "tests/game/runner/RunnerTrack.h"
 
 namespace stackshot {

@@ -29,7 +29,7 @@
 #include "game/scenes/RunnerScene.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/TrackKinds.h"
-#include "game/util/PoolManager.h"
+#include "game/pool/PoolManager.h"
 #include "tests/game/runner/RunnerWorld.h"
 
 namespace stackshot::runnertest {

@@ -9,19 +9,19 @@
 #include <memory>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/channels/ChannelTypes.h"
-#include "engine/core/Runtime.h"
+#include "engine/channels/ChannelRegistration.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/Material.h"
+#include "engine/renderdata/Material.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/SingletonScriptableObject.h"
-#include "game/progression/ProgressionTypes.h"
+#include "game/progression/ProgressionRegistration.h"
 #include "tests/engine/assets/TempDir.h"
 
 namespace stackshot::runnertest {

@@ -17,11 +17,11 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "game/core/GameManager.h"
-#include "game/framework/HttpService.h"
+#include "game/net/HttpService.h"
 #include "game/services/AnalyticsHandler.h"
 #include "game/services/KestunReporter.h"
 #include "game/services/Reporter.h"
-#include "tests/game/framework/LocalHttpServer.h"
+#include "tests/game/net/LocalHttpServer.h"
 #include "tests/support/GameFixture.h"
 
 namespace stackshot {

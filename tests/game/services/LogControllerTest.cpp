@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "game/services/LogController.h"
 
 namespace stackshot {

@@ -11,7 +11,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "game/services/QuorvIDConfig.h"
-#include "game/services/ServiceTypes.h"
+#include "game/services/ServiceRegistration.h"
 
 namespace stackshot {
 namespace {

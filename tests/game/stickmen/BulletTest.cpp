@@ -3,8 +3,8 @@
 #include "engine/physics/Collider.h"
 #include "game/stickmen/BulletBlock.h"
 #include "game/stickmen/BulletModel.h"
-#include "game/stickmen/IHitRedirect.h"
-#include "game/track/IBulletReceiver.h"
+#include "game/combat/IHitRedirect.h"
+#include "game/combat/IBulletReceiver.h"
 #include "tests/game/stickmen/BulletWorld.h"
 #include "tests/support/AllocationCounter.h"
 

@@ -14,8 +14,8 @@
 #include "game/feedback/ParticleManager.h"
 #include "game/scenes/BulletTemplates.h"
 #include "game/stickmen/Bullet.h"
-#include "game/track/IDamageable.h"
-#include "game/util/PoolManager.h"
+#include "game/combat/IDamageable.h"
+#include "game/pool/PoolManager.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
 namespace stackshot::testing {

@@ -7,7 +7,7 @@
 #include "game/core/StickmanData.h"
 #include "game/levels/LevelLayout.h"
 #include "game/stickmen/StickmanCard.h"
-#include "game/track/CumulativeDamage.h"
+#include "game/combat/CumulativeDamage.h"
 #include "tests/support/RefusedLoad.h"
 #include "tests/engine/assets/TempDir.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "game/progression/PlayerStats.h"
 #include "game/stickmen/PlayerShootHandler.h"
 #include "tests/game/stickmen/BulletWorld.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/prefs/MemoryPrefsStore.h"
@@ -27,7 +27,7 @@
 #include "game/scenes/StickmanTemplates.h"
 #include "game/stickmen/Stickman.h"
 #include "game/stickmen/StickmanManager.h"
-#include "game/util/PoolManager.h"
+#include "game/pool/PoolManager.h"
 
 namespace stackshot::stickmantest {
 

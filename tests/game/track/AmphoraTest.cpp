@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/log/Log.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"

@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/TextMesh.h"
 #include "game/track/Enemy.h"
-#include "game/util/PoolManager.h"
+#include "game/pool/PoolManager.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
 namespace stackshot {

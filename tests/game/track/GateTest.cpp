@@ -17,7 +17,7 @@
 #include "engine/haptics/RecordingHapticBackend.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Material.h"
+#include "engine/renderdata/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Layers.h"
@@ -31,7 +31,7 @@
 #include "game/track/HighGate.h"
 #include "game/track/PlankFX.h"
 #include "game/ui/TextIndicator.h"
-#include "game/util/PoolManager.h"
+#include "game/pool/PoolManager.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
 namespace stackshot {

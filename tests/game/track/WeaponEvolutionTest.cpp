@@ -21,7 +21,7 @@
 #include "game/track/WeaponEvolveObject.h"
 #include "game/ui/InGamePanel.h"
 #include "game/ui/UIManager.h"
-#include "game/util/PoolManager.h"
+#include "game/pool/PoolManager.h"
 #include "tests/game/progression/ProgressionWorld.h"
 #include "tests/support/AllocationCounter.h"
 

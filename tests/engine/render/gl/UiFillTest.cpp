@@ -6,7 +6,7 @@
 
 #include "engine/render/gl/QuadBatch.h"
 #include "engine/render/gl/UiPainter.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"

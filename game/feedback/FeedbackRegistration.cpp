@@ -1,0 +1,12 @@
+#include "game/feedback/FeedbackRegistration.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioClip.h"
+
+namespace stackshot {
+
+void RegisterFeedbackTypes(engine::AssetDatabase& db) {
+    db.RegisterType<engine::AudioClip>("AudioClip", engine::LoadAudioClip);
+}
+
+}  // namespace stackshot
