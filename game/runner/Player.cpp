@@ -22,7 +22,7 @@
 #include "game/progression/Currency.h"
 #include "game/progression/PlayerStats.h"
 #include "game/combat/ICollectable.h"
-#include "game/runner/SlideMovement.h"
+#include "game/movement/SlideMovement.h"
 #include "game/pool/PoolManager.h"
 
 namespace stackshot {

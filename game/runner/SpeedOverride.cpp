@@ -3,7 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "game/runner/Player.h"
-#include "game/runner/SlideMovement.h"
+#include "game/movement/SlideMovement.h"
 
 namespace stackshot {
 namespace {

@@ -13,9 +13,9 @@
 #include "engine/scene/Layers.h"
 #include "game/core/GameConfig.h"
 #include "game/runner/CameraController.h"
-#include "game/runner/DeltaScript.h"
+#include "game/movement/DeltaScript.h"
 #include "game/runner/Player.h"
-#include "game/runner/SlideMovement.h"
+#include "game/movement/SlideMovement.h"
 #include "game/runner/TowerCamera.h"
 
 namespace stackshot {

@@ -13,7 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/GameConfig.h"
 #include "game/levels/LevelLayout.h"
-#include "game/runner/LeanMovementDirection.h"
+#include "game/movement/LeanMovementDirection.h"
 #include "game/stickmen/Stickman.h"
 #include "game/stickmen/StickmanAnimations.h"
 #include "game/stickmen/StickmanAnimatorController.h"

@@ -4,7 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "game/runner/SlideMovement.h"
+#include "game/movement/SlideMovement.h"
 
 namespace stackshot {
 

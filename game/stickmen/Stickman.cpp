@@ -9,7 +9,7 @@
 #include "game/core/GameStatus.h"
 #include "game/core/StickmanData.h"
 #include "game/progression/PlayerStats.h"
-#include "game/runner/LeanMovementDirection.h"
+#include "game/movement/LeanMovementDirection.h"
 #include "game/runner/Player.h"
 #include "game/stickmen/StickmanAnimations.h"
 #include "game/stickmen/StickmanAnimatorHandler.h"

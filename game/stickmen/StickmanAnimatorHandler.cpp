@@ -5,7 +5,7 @@
 #include "game/core/GameConfig.h"
 #include "game/progression/PlayerStats.h"
 #include "game/runner/Player.h"
-#include "game/runner/SlideMovement.h"
+#include "game/movement/SlideMovement.h"
 #include "game/stickmen/Stickman.h"
 #include "game/stickmen/StickmanAnimatorController.h"
 #include "game/stickmen/StickmanBody.h"

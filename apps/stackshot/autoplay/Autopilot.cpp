@@ -20,7 +20,7 @@
 #include "game/progression/PlayerStats.h"
 #include "game/progression/UpgradePart.h"
 #include "game/runner/Player.h"
-#include "game/runner/SlideMovement.h"
+#include "game/movement/SlideMovement.h"
 #include "game/stickmen/Stickman.h"
 #include "game/stickmen/StickmanManager.h"
 #include "game/ui/UpgradeButton.h"

@@ -2,7 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
-#include "game/runner/LeanMovementDirection.h"
+#include "game/movement/LeanMovementDirection.h"
 #include "game/runner/PlayerMovement.h"
 #include "tests/game/runner/RunnerTrack.h"
 #include "tests/support/AllocationCounter.h"

@@ -25,7 +25,7 @@
 #include "game/progression/PlayerStats.h"
 #include "game/progression/UpgradePart.h"
 #include "game/runner/Player.h"
-#include "game/runner/SlideMovement.h"
+#include "game/movement/SlideMovement.h"
 #include "game/scenes/RunnerScene.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/TrackKinds.h"

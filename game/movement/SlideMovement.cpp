@@ -1,11 +1,11 @@
-#include "game/runner/SlideMovement.h"
+#include "game/movement/SlideMovement.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "game/runner/DeltaScript.h"
+#include "game/movement/DeltaScript.h"
 
 namespace stackshot {
 

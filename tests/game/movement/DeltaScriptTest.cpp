@@ -4,7 +4,7 @@
 
 #include "engine/input/Screen.h"
 #include "engine/scene/GameObject.h"
-#include "game/runner/DeltaScript.h"
+#include "game/movement/DeltaScript.h"
 #include "tests/game/runner/RunnerWorld.h"
 
 namespace stackshot {

@@ -1,9 +1,9 @@
-#include "game/runner/LeanMovementDirection.h"
+#include "game/movement/LeanMovementDirection.h"
 
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "game/runner/SlideMovement.h"
+#include "game/movement/SlideMovement.h"
 
 namespace stackshot {
 

@@ -7,9 +7,9 @@
 #include "engine/anim/AnimatorControllerBuilder.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
-#include "game/runner/DeltaScript.h"
-#include "game/runner/LeanMovementDirection.h"
-#include "game/runner/SlideMovement.h"
+#include "game/movement/DeltaScript.h"
+#include "game/movement/LeanMovementDirection.h"
+#include "game/movement/SlideMovement.h"
 #include "tests/game/runner/RunnerWorld.h"
 
 namespace stackshot {

@@ -1,4 +1,4 @@
-#include "game/runner/DeltaScript.h"
+#include "game/movement/DeltaScript.h"
 
 #include <algorithm>
 
