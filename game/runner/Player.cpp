@@ -44,6 +44,8 @@ void Player::OnForceEnded() {
     if (slideMovement && !runEnded) slideMovement->Run();
 }
 
+engine::Vector3 Player::RunnerPosition() const { return transform().position(); }
+
 void Player::Start() {
     collectables.reserve(8);
     if (!Present(slideMovement, "slide movement")) return;

@@ -9,6 +9,7 @@
 #include "engine/math/Vector.h"
 #include "game/core/MonoSingleton.h"
 #include "game/combat/IForceable.h"
+#include "game/movement/IRunner.h"
 
 namespace engine {
 class BoxCollider;
@@ -22,7 +23,7 @@ namespace stackshot {
 class ICollectable;
 class SlideMovement;
 
-class Player : public MonoSingleton<Player>, public IForceable {
+class Player : public MonoSingleton<Player>, public IForceable, public IRunner {
 public:
     // Set by the runner's template.
     stackshot::SlideMovement* slideMovement = nullptr;
@@ -30,10 +31,11 @@ public:
     engine::Transform* root = nullptr;  // the tower's base
     engine::Transform* tilt = nullptr;
 
-    stackshot::SlideMovement* SlideMovement() const { return slideMovement; }
+    stackshot::SlideMovement* SlideMovement() const override { return slideMovement; }
     bool IsObstacleHit() const { return isObstacleHit; }
     engine::BoxCollider* Col() const { return col; }
-    engine::Transform* Root() const { return root; }
+    engine::Transform* Root() const override { return root; }
+    engine::Vector3 RunnerPosition() const override;
     engine::Transform* Tilt() const { return tilt; }
 
     void OnForce(float flyDistance, float flySpeed) override;

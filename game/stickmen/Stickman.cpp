@@ -10,7 +10,7 @@
 #include "game/core/StickmanData.h"
 #include "game/progression/PlayerStats.h"
 #include "game/movement/LeanMovementDirection.h"
-#include "game/runner/Player.h"
+#include "game/movement/IRunner.h"
 #include "game/stickmen/StickmanAnimations.h"
 #include "game/stickmen/StickmanAnimatorHandler.h"
 #include "game/stickmen/StickmanBody.h"
@@ -39,8 +39,8 @@ void Stickman::Init() {
     body = gameObject().GetComponentInChildren<StickmanBody>();
     leanMovement = gameObject().GetComponent<LeanMovementDirection>();
     if (leanMovement) {
-        auto* player = Player::Instance();
-        leanMovement->SetSlideMovement(player ? player->SlideMovement() : nullptr);
+        IRunner* runner = FindRunner();
+        leanMovement->SetSlideMovement(runner ? runner->SlideMovement() : nullptr);
     }
     UpdateLevel(body && body->Data() ? body->Data()->Age : 1);
     if (animatorHandler) animatorHandler->Init();
@@ -100,11 +100,11 @@ void Stickman::UpdateHolder() {
 void Stickman::Place(bool fitDirectly) {
     auto* manager = StickmanManager::Instance();
     if (!manager) return;
-    if (auto* player = Player::Instance(); player && player->Root()) {
+    if (IRunner* runner = FindRunner(); runner && runner->Root()) {
         // Several stickmen join in one frame on the first fill: the newest count's
         // scale must win, whatever order the tweens happen to update in.
         engine::tween::KillTweensById(kRootScaleTween);
-        engine::tween::Scale(*player->Root(), manager->CurrentScale(), kRootScaleSeconds).SetId(kRootScaleTween);
+        engine::tween::Scale(*runner->Root(), manager->CurrentScale(), kRootScaleSeconds).SetId(kRootScaleTween);
     }
     Init();
     SetHolder(manager->FindHolder(*this));

@@ -9,7 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameConfig.h"
-#include "game/runner/Player.h"
+#include "game/movement/IRunner.h"
 #include "game/stickmen/Stickman.h"
 #include "game/stickmen/StickmanAnimatorHandler.h"
 #include "game/stickmen/StickmanManager.h"
@@ -60,12 +60,12 @@ void StickmanAnimations::GoBack(Stickman& stickman, Callback onComplete) {
         handler->Run();
         handler->Fire(false);
     }
-    auto* player = Player::Instance();
-    const Vector3 p = player ? player->transform().position() : stickman.transform().position();
+    IRunner* runner = FindRunner();
+    const Vector3 p = runner ? runner->RunnerPosition() : stickman.transform().position();
     float delay = 0;
     auto& t = stickman.transform();
     if (stickman.Holder() && stickman.Holder()->position().y > 0) {
-        const Vector3 q = player && player->Root() ? player->Root()->position() : p;
+        const Vector3 q = runner && runner->Root() ? runner->Root()->position() : p;
         const float side = q.x > 0 ? kDropSide : -kDropSide;
         engine::tween::Jump(t, q + Vector3::Right() * side - Vector3::Forward() * kBehindBase, kDropJumpHeight, 1,
                             kDropSeconds);

@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/GameConfig.h"
 #include "game/progression/PlayerStats.h"
-#include "game/runner/Player.h"
+#include "game/movement/IRunner.h"
 #include "game/movement/SlideMovement.h"
 #include "game/stickmen/Stickman.h"
 #include "game/stickmen/StickmanAnimatorController.h"
@@ -30,8 +30,8 @@ void StickmanAnimatorHandler::Init() {
     animator = ShownBodyAnimator();
     if (gameObject().GetComponentInParent<StickmanCard>()) CardPosition();
     if (animator) {
-        auto* player = Player::Instance();
-        if (player && player->SlideMovement()) animator->SetFloat("RunSpeed", player->SlideMovement()->forwardSpeed / 3);
+        IRunner* runner = FindRunner();
+        if (runner && runner->SlideMovement()) animator->SetFloat("RunSpeed", runner->SlideMovement()->forwardSpeed / 3);
     }
 }
 
