@@ -10,7 +10,6 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameConfig.h"
 #include "game/progression/UpgradePart.h"
-#include "game/ui/TextIndicator.h"
 
 namespace stackshot {
 namespace {
@@ -42,12 +41,12 @@ const StickmanData* LastAgeAtOrBelow(const std::vector<StickmanData*>& ages, flo
         if (static_cast<float>(data->Age) <= age) found = data;
     return found;
 }
-
-void ShowChange(float value, const char* word) {
-    if (auto* indicator = TextIndicator::Instance()) indicator->Play(value, word, 1);
-    else engine::Log::Error("PlayerStats: no TextIndicator to show a change");
-}
 }  // namespace
+
+void PlayerStats::Changed(float amount, const char* word) const {
+    if (onChange) onChange(amount, word);
+    else engine::Log::Error("PlayerStats: nothing shows a change");
+}
 
 void PlayerStats::Start() {
     for (auto [track, field] : {std::pair{EvolutionUpgrade, "EvolutionUpgrade"}, {CapasityUpgrade, "CapasityUpgrade"},
@@ -142,29 +141,29 @@ float PlayerStats::BulletDamage(float ageDamage) const { return std::max(0.0f, a
 
 void PlayerStats::IncreaseEvoluiton(float increaseRate) {
     BaseEvolution += increaseRate;
-    ShowChange(increaseRate, "EVOLUTION");
+    Changed(increaseRate, "EVOLUTION");
 }
 
 void PlayerStats::IncreaseCapasity(float increaseRate) {
     BaseCapasity += increaseRate;
-    ShowChange(increaseRate, "CAPACITY");
+    Changed(increaseRate, "CAPACITY");
     if (auto* bus = EventManager::Instance()) bus->RaiseEvent(GameEventType::CapacityChanged);
     else engine::Log::Error("PlayerStats: no event bus to raise CapacityChanged");
 }
 
 void PlayerStats::IncreaseFireRate(float increaseRate) {
     BaseFireRate = Mathf::Clamp(BaseFireRate - FireRatePerPoint * increaseRate, MinFireRate, MaxFireRate);
-    ShowChange(increaseRate, "RATE");
+    Changed(increaseRate, "RATE");
 }
 
 void PlayerStats::IncreaseFireRange(float increaseRate) {
     BaseFireRange = Mathf::Clamp(BaseFireRange + increaseRate, MinFireRange, MaxFireRange);
-    ShowChange(increaseRate, "RANGE");
+    Changed(increaseRate, "RANGE");
 }
 
 void PlayerStats::IncreaseDamage(float increaseRate) {
     BaseDamage += increaseRate;
-    ShowChange(increaseRate, "DAMAGE");
+    Changed(increaseRate, "DAMAGE");
 }
 
 }  // namespace stackshot

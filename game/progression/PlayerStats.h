@@ -5,6 +5,8 @@
 // every read) and run-local base values that start from GameConfig on the
 // first frame and change with what happens on the track. Nothing is cached:
 // every value is computed when it is read.
+#include <functional>
+
 #include "game/core/MonoSingleton.h"
 
 namespace stackshot {
@@ -53,14 +55,21 @@ public:
     // A bullet's damage: its age's damage plus the run's bonus, never below 0.
     float BulletDamage(float ageDamage) const;
 
-    // Each takes the signed amount of the change and shows it over the tower.
+    // Each takes the signed amount of the change and passes it to onChange.
     void IncreaseEvoluiton(float increaseRate);
     void IncreaseCapasity(float increaseRate);
     void IncreaseFireRate(float increaseRate);  // +10 takes 0.06 s off the interval
     void IncreaseFireRange(float increaseRate);
     void IncreaseDamage(float increaseRate);
 
+    // Hears every change the Increase calls make (its signed amount and the
+    // stat's word); the scene builder points it at whatever shows them.
+    std::function<void(float amount, const char* word)> onChange;
+
     void Start() override;
+
+private:
+    void Changed(float amount, const char* word) const;
 };
 
 }  // namespace stackshot

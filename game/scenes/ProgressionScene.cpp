@@ -72,6 +72,7 @@ void BuildProgression(engine::Transform& managers, engine::Transform* runner) {
     stats.CapasityUpgrade = Track("Capacity");
     stats.FireRateUpgrade = Track("FireRate");
     stats.IncomeUpgrade = Track("Income");
+    ShowStatChanges(stats);
     BuildTextIndicator(runner);
 }
 

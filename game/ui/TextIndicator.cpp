@@ -4,8 +4,10 @@
 
 #include "engine/render/TextMesh.h"
 #include "engine/time/Time.h"
+#include "engine/base/Log.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Utils.h"
+#include "game/progression/PlayerStats.h"
 
 namespace stackshot {
 namespace {
@@ -49,6 +51,13 @@ void TextIndicator::Hide() {
 void TextIndicator::KillTweens() {
     scaleUp.Kill();
     scaleDown.Kill();
+}
+
+void ShowStatChanges(PlayerStats& stats) {
+    stats.onChange = [](float amount, const char* word) {
+        if (auto* indicator = TextIndicator::Instance()) indicator->Play(amount, word, 1);
+        else engine::Log::Error("PlayerStats: no TextIndicator to show a change");
+    };
 }
 
 }  // namespace stackshot

@@ -12,6 +12,8 @@ namespace engine { class TextMesh; }
 
 namespace stackshot {
 
+class PlayerStats;
+
 class TextIndicator : public engine::Component {
 public:
     // The scene's indicator, set when it initialises; empty once it is destroyed.
@@ -41,5 +43,9 @@ private:
     engine::tween::Tween scaleUp, scaleDown;  // the pop (up, then back to 1) and the hide
     static inline engine::Ref<TextIndicator> instance;
 };
+
+// Shows every change of `stats` on the scene's indicator (found at each change),
+// one decimal at most; with no indicator, an error line says so.
+void ShowStatChanges(PlayerStats& stats);
 
 }  // namespace stackshot

@@ -41,6 +41,7 @@ struct PlayerStatsTest : testing::ProgressionWorld {
         stats->CapasityUpgrade = &Track("Cap");
         stats->FireRateUpgrade = &Track("Rate");
         stats->IncomeUpgrade = &Track("Inc");
+        ShowStatChanges(*stats);  // as the progression builder wires it
         Frames(1);
     }
 };

@@ -46,6 +46,7 @@ struct AmphoraTest : testing::BulletWorld {
         shown.show = true;
         indicator = &text;
         stats = &GameObject::Create("Stats").AddComponent<PlayerStats>();
+        ShowStatChanges(*stats);
         Frames(1);
     }
 

@@ -69,6 +69,7 @@ struct GateTest : testing::ProgressionWorld {
         auto& managers = GameObject::Create("Managers", nullptr, false);
         stats = &managers.AddComponent<PlayerStats>();
         stats->EvolutionUpgrade = stats->CapasityUpgrade = stats->FireRateUpgrade = stats->IncomeUpgrade = &track;
+        ShowStatChanges(*stats);
         auto& source = managers.AddComponent<engine::AudioSource>();
         source.playOnAwake = false;
         auto& audio = managers.AddComponent<AudioManager>();
