@@ -20,6 +20,7 @@
 #include "game/levels/LevelLayout.h"
 #include "game/track/PlayerEvolutionHandler.h"
 #include "game/track/WeaponEvolveObject.h"
+#include "game/ui/InGamePanel.h"
 
 namespace stackshot {
 namespace {
@@ -207,6 +208,7 @@ GameObject& BuildWeaponEvolve(const PlacedObject& o, const WeaponEvolveSettings&
     auto& evolve = go.AddComponent<WeaponEvolveObject>();
     evolve.health = s.health;
     evolve.screenMoveOffset = s.screenMoveOffset;
+    evolve.barHandle = InGameEvolveBarHandle;
     evolve.baseCollider = &StandingBox(go, s.size, false);
     Mesh(go, MeshKind::Box, s.size, {0, s.size.y / 2, 0}, Color::FromRgb(0x8e44ad));
     auto& top = GameObject::Create("Crystal", &go.transform());

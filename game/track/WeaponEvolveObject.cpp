@@ -14,8 +14,6 @@
 #include "engine/ui/UILayout.h"
 #include "game/core/GameConfig.h"
 #include "game/track/PlayerEvolutionHandler.h"
-#include "game/ui/InGamePanel.h"
-#include "game/ui/UIManager.h"
 #include "game/pool/PoolManager.h"
 #include "game/core/Random.h"
 #include "game/core/Utils.h"
@@ -72,9 +70,7 @@ void WeaponEvolveObject::SpawnPieces() {
 }
 
 bool WeaponEvolveObject::PieceTarget(engine::Vector3& out) {
-    UIManager* ui = UIManager::Instance();
-    auto* panel = ui ? dynamic_cast<InGamePanel*>(ui->GetPanel(PanelType::InGame)) : nullptr;
-    engine::Transform* handle = panel ? panel->EvolveBarHandle() : nullptr;
+    engine::Transform* handle = barHandle ? barHandle() : nullptr;
     if (!camera || !camera->IsActiveAndEnabled()) camera = engine::Camera::main();
     if (!handle || !camera) {
         if (!reportedMissing)

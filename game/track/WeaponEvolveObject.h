@@ -5,6 +5,7 @@
 // out among them (a hit of d is worth d once all its pieces are in). Its health
 // label only counts down; at 0 it stays and keeps sending pieces. When the
 // runner reaches it its collider goes off, so bullets and aim move on.
+#include <functional>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -17,6 +18,7 @@ class Camera;
 class Collider;
 class GameObject;
 class TextMesh;
+class Transform;
 }  // namespace engine
 
 namespace stackshot {
@@ -32,6 +34,9 @@ public:
     engine::TextMesh* healthText = nullptr;
     // Added to the bar handle's screen position; z is the pieces' depth in front of the camera.
     engine::Vector3 screenMoveOffset{};
+    // Where the pieces fly, asked every frame they move (the in-game panel's
+    // evolution bar handle); set by the scene builder. Null: nowhere.
+    std::function<engine::Transform*()> barHandle;
 
     float CurrentHealth() const { return currentHealth; }
     int PiecesInFlight() const { return static_cast<int>(moveObjects.size()); }

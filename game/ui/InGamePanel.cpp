@@ -5,6 +5,7 @@
 #include "game/core/EventManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/track/PlayerEvolutionHandler.h"
+#include "game/ui/UIManager.h"
 
 namespace stackshot {
 
@@ -29,5 +30,11 @@ void InGamePanel::SetEvolveBar() {
 }
 
 void InGamePanel::RestartLevel() { LevelManager::Instance()->levelLoader->RestartLevel(); }
+
+engine::Transform* InGameEvolveBarHandle() {
+    UIManager* ui = UIManager::Instance();
+    auto* panel = ui ? dynamic_cast<InGamePanel*>(ui->GetPanel(PanelType::InGame)) : nullptr;
+    return panel ? panel->EvolveBarHandle() : nullptr;
+}
 
 }  // namespace stackshot

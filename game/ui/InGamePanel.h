@@ -28,4 +28,8 @@ private:
     bool subscribed = false;
 };
 
+// The evolution bar handle of the in-game panel the UI manager holds; null
+// without a manager, a panel or a handle.
+engine::Transform* InGameEvolveBarHandle();
+
 }  // namespace stackshot

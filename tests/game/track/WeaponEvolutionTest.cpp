@@ -97,6 +97,7 @@ struct WeaponEvolutionTest : testing::ProgressionWorld {
         evolve.health = health;
         evolve.healthText = &GameObject::Create("Label", &go.transform()).AddComponent<engine::TextMesh>();
         evolve.screenMoveOffset = {0, 0, 10};
+        evolve.barHandle = InGameEvolveBarHandle;
         go.SetActive(true);
         Frames(1);
         values.clear();
