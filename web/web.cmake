@@ -32,6 +32,7 @@ include_directories(BEFORE ${CMAKE_SOURCE_DIR}/engine/compat/include)
 # folder of their own so that none of the host's C headers leak in.
 set(WEB_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-include)
 file(MAKE_DIRECTORY ${WEB_HOST_HEADERS})
+include_directories(SYSTEM ${WEB_HOST_HEADERS})
 foreach(dir nlohmann stb)
   file(CREATE_LINK /usr/include/${dir} ${WEB_HOST_HEADERS}/${dir} SYMBOLIC)
 endforeach()
@@ -43,35 +44,16 @@ target_include_directories(web_sqlite3 SYSTEM PUBLIC ${WEB_DEPS}/sqlite3)
 target_compile_definitions(web_sqlite3 PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION SQLITE_DQS=0)
 target_compile_options(web_sqlite3 PRIVATE -w)
 
-file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/*.cpp)
-list(FILTER ENGINE_SOURCES EXCLUDE REGEX ".*/engine/(platform|render/gl)/.*")
-add_library(stackshot_engine STATIC ${ENGINE_SOURCES})
-target_include_directories(stackshot_engine PUBLIC ${CMAKE_SOURCE_DIR})
-target_include_directories(stackshot_engine SYSTEM PUBLIC ${WEB_HOST_HEADERS})
-target_link_libraries(stackshot_engine PUBLIC web_sqlite3)
+# The modules of cmake/ModuleTable.cmake, as the native build forms them. The
+# browser build leaves out libcurl's HTTP worker (fetch carries the requests),
+# the desktop window and the native platform parts, and the programs' mains.
+set(STACKSHOT_MODULE_EXCLUDE ".*/game/net/HttpWorker\\.cpp$" ".*/apps/stackshot/window/.*"
+    ".*/engine/platform/(PngWriter|Window)\\.cpp$" ".*/main\\.cpp$")
+include(${CMAKE_SOURCE_DIR}/cmake/Modules.cmake)
+stackshot_add_modules()
 
-# HTTP through the browser's fetch in place of libcurl's worker thread.
-file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
-list(FILTER GAME_SOURCES EXCLUDE REGEX ".*/game/net/HttpWorker\\.cpp$")
-add_library(stackshot_game STATIC ${GAME_SOURCES})
-target_link_libraries(stackshot_game PUBLIC stackshot_engine)
-
-# The app's headless parts and the autoplay; the desktop window stays out.
-file(GLOB_RECURSE APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/apps/stackshot/*.cpp)
-list(FILTER APP_SOURCES EXCLUDE REGEX ".*/main\\.cpp$|.*/apps/stackshot/window/.*")
-add_library(stackshot_app STATIC ${APP_SOURCES})
-target_link_libraries(stackshot_app PUBLIC stackshot_game)
-target_compile_definitions(stackshot_app PUBLIC STACKSHOT_SOURCE_CONTENT="/content")
-
-# The renderer on WebGL 2, OpenAL sound on the page's audio context, and the
-# browser glue (canvas, touch, storage, vibration, fetch).
-file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/render/gl/*.cpp
-     ${CMAKE_SOURCE_DIR}/engine/platform/web/*.cpp)
-list(APPEND PLATFORM_SOURCES ${CMAKE_SOURCE_DIR}/engine/platform/OpenAlAudioBackend.cpp
-     ${CMAKE_SOURCE_DIR}/engine/platform/ClipSynth.cpp ${CMAKE_SOURCE_DIR}/engine/platform/PointerMapping.cpp)
-add_library(stackshot_platform STATIC ${PLATFORM_SOURCES})
-target_link_libraries(stackshot_platform PUBLIC stackshot_engine)
-target_link_libraries(stackshot_app PUBLIC stackshot_platform)
+target_link_libraries(stackshot_engine_prefs PUBLIC web_sqlite3)
+target_compile_definitions(stackshot_apps PUBLIC STACKSHOT_SOURCE_CONTENT="/content")
 
 set(WEB_LINK -sALLOW_MEMORY_GROWTH=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFETCH=1 -lopenal)
 
@@ -111,6 +93,7 @@ target_link_libraries(stackshot_tests PRIVATE stackshot_app gtest gtest_main gmo
 target_compile_definitions(stackshot_tests PRIVATE
   STACKSHOT_BINARY="/nonexistent/stackshot"
   STACKSHOT_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content"
+  STACKSHOT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
   STACKSHOT_FUZZ_REGRESSIONS="${CMAKE_SOURCE_DIR}/tests/fuzz/regressions")
 target_link_options(stackshot_tests PRIVATE ${WEB_LINK} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
   -sINITIAL_MEMORY=268435456)
