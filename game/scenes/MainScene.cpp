@@ -25,7 +25,7 @@
 #include "game/scenes/ProgressionScene.h"
 #include "game/scenes/RunnerScene.h"
 #include "game/scenes/TrackKinds.h"
-#include "game/scenes/UtilKinds.h"
+#include "game/scenes/BehaviourKinds.h"
 #include "game/scenes/ServicesScene.h"
 #include "game/scenes/StickmanTemplates.h"
 #include "game/runner/Player.h"

@@ -6,7 +6,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/LevelLayout.h"
-#include "game/scenes/UtilKinds.h"
+#include "game/scenes/BehaviourKinds.h"
 #include "game/behaviours/ObjectRotator.h"
 #include "tests/engine/assets/TempDir.h"
 #include "tests/support/RefusedLoad.h"

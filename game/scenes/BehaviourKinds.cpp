@@ -1,4 +1,4 @@
-#include "game/scenes/UtilKinds.h"
+#include "game/scenes/BehaviourKinds.h"
 
 #include "game/scenes/LayoutObjects.h"
 
