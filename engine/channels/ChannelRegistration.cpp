@@ -14,7 +14,7 @@ void LoadVariable(V& variable, JsonReader& reader) {
 }
 }  // namespace
 
-void RegisterChannelTypes(AssetDatabase& database) {
+void RegisterChannelAssets(AssetDatabase& database) {
     database.RegisterType<VoidEventChannel>("VoidEventChannel");
     database.RegisterType<IntEventChannel>("IntEventChannel");
     database.RegisterType<FloatEventChannel>("FloatEventChannel");

@@ -5,6 +5,6 @@ namespace engine {
 
 class AssetDatabase;
 
-void RegisterChannelTypes(AssetDatabase& database);
+void RegisterChannelAssets(AssetDatabase& database);
 
 }  // namespace engine

@@ -40,9 +40,9 @@ static void RegisterLayers();
 void RegisterAssetTypes(engine::AssetDatabase& db) {
     RegisterLayers();
     RegisterLayoutKinds();
-    engine::RegisterChannelTypes(db);
-    RegisterProgressionTypes(db);
-    RegisterFeedbackTypes(db);
+    engine::RegisterChannelAssets(db);
+    RegisterProgressionAssets(db);
+    RegisterFeedbackAssets(db);
     RegisterUiTypes(db);
     db.RegisterType<engine::Material>("Material", engine::LoadMaterial);
     db.RegisterType<StickmanData>("StickmanData", LoadStickmanData);
@@ -55,7 +55,7 @@ void RegisterAssetTypes(engine::AssetDatabase& db) {
     db.RegisterType<LevelLoader>("LevelLoader", LoadLevelLoader);
     db.RegisterType<BuildList>("BuildList", LoadBuildList);
     db.RegisterType<LevelLayout>("LevelLayout", LoadLevelLayout);
-    RegisterServiceTypes(db);
+    RegisterServiceAssets(db);
 }
 
 static void RegisterLayers() {

@@ -5,7 +5,7 @@
 
 namespace stackshot {
 
-void RegisterFeedbackTypes(engine::AssetDatabase& db) {
+void RegisterFeedbackAssets(engine::AssetDatabase& db) {
     db.RegisterType<engine::AudioClip>("AudioClip", engine::LoadAudioClip);
 }
 

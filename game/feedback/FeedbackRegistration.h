@@ -4,6 +4,6 @@ namespace engine { class AssetDatabase; }
 namespace stackshot {
 
 // The asset types of sound and effects: sound clips ("AudioClip").
-void RegisterFeedbackTypes(engine::AssetDatabase& database);
+void RegisterFeedbackAssets(engine::AssetDatabase& database);
 
 }  // namespace stackshot

@@ -6,7 +6,7 @@
 
 namespace stackshot {
 
-void RegisterProgressionTypes(engine::AssetDatabase& db) {
+void RegisterProgressionAssets(engine::AssetDatabase& db) {
     db.RegisterType<Currency>("Currency", LoadCurrency);
     db.RegisterType<UpgradePart>("UpgradePart", LoadUpgradePart);
 }

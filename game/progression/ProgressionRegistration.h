@@ -9,7 +9,7 @@ namespace stackshot {
 class UpgradePart;
 
 // "Currency" and "UpgradePart".
-void RegisterProgressionTypes(engine::AssetDatabase& database);
+void RegisterProgressionAssets(engine::AssetDatabase& database);
 
 // The first upgrade track stored under `saveKey`, or null.
 UpgradePart* FindUpgradeBySaveKey(const engine::AssetDatabase& database, std::string_view saveKey);

@@ -100,7 +100,7 @@ GameObject& BuildLoseZone(const PlacedObject& o, const LoseZoneSettings& s, Tran
 
 }  // namespace
 
-void RegisterUtilTrackKinds() {
+void RegisterBehaviourTrackKinds() {
     RegisterLayoutKind<RotatorSettings>("Rotator", BuildRotator, ReadRotator);
     RegisterBuiltKind<LoseZoneSettings>("LoseZone", BuildLoseZone, ReadLoseZone);
 }

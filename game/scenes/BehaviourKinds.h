@@ -4,6 +4,6 @@
 // raiser loses the run when the runner touches them.
 namespace stackshot {
 
-void RegisterUtilTrackKinds();
+void RegisterBehaviourTrackKinds();
 
 }  // namespace stackshot

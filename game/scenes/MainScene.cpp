@@ -172,7 +172,7 @@ void RegisterLayoutKinds() {
     RegisterMinigameTrackKinds();
     RegisterShootingTrackKinds();
     RegisterStickmanTrackKinds();
-    RegisterUtilTrackKinds();
+    RegisterBehaviourTrackKinds();
 }
 
 }  // namespace stackshot

@@ -8,7 +8,7 @@
 
 namespace stackshot {
 
-void RegisterServiceTypes(engine::AssetDatabase& db) {
+void RegisterServiceAssets(engine::AssetDatabase& db) {
     db.RegisterType<KestunReporter>("KestunReporter");
     db.RegisterType<QuorvReporter>("QuorvReporter");
     db.RegisterType<SecondPublisherReporter>("SecondPublisherReporter");

@@ -7,6 +7,6 @@ class AssetDatabase;
 
 namespace stackshot {
 
-void RegisterServiceTypes(engine::AssetDatabase& database);
+void RegisterServiceAssets(engine::AssetDatabase& database);
 
 }  // namespace stackshot

@@ -20,7 +20,7 @@ TEST(Channels, LoadFromContent) {
     dir.Write("lives.json", R"({"type": "IntVariable", "value": 3})");
     dir.Write("volume.json", R"({"type": "FloatVariable"})");
     AssetDatabase database;
-    RegisterChannelTypes(database);
+    RegisterChannelAssets(database);
     database.LoadDirectory(dir.Path());
 
     EXPECT_NE(database.Find<VoidEventChannel>("died"), nullptr);

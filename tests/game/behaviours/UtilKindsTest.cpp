@@ -20,7 +20,7 @@ struct UtilKindsTest : test::BehaviourFixture {
     engine::AssetDatabase layouts;
 
     UtilKindsTest() {
-        RegisterUtilTrackKinds();
+        RegisterBehaviourTrackKinds();
         layouts.RegisterType<LevelLayout>("LevelLayout", LoadLevelLayout);
     }
     const LevelLayout& Load(const std::string& object) {

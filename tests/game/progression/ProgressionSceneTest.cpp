@@ -19,9 +19,9 @@ struct ProgressionSceneTest : testing::ProgressionWorld {
     void LoadShipped() {
         const fs::path content = STACKSHOT_CONTENT_DIR;
         db = std::make_unique<engine::AssetDatabase>();
-        engine::RegisterChannelTypes(*db);
+        engine::RegisterChannelAssets(*db);
         db->RegisterType<GameConfig>("GameConfig");
-        RegisterProgressionTypes(*db);
+        RegisterProgressionAssets(*db);
         db->LoadFile(dir.Write("GameConfig.json", R"({"type": "GameConfig"})"));
         db->LoadDirectory(content / "channels");
         db->LoadDirectory(content / "upgrades");

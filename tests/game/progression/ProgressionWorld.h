@@ -71,9 +71,9 @@ protected:
         dir.Write("channels/reset.json", R"({"type": "VoidEventChannel"})");
         for (auto& [path, json] : extraFiles) dir.Write(path, json);
         db = std::make_unique<engine::AssetDatabase>();
-        engine::RegisterChannelTypes(*db);
+        engine::RegisterChannelAssets(*db);
         db->RegisterType<GameConfig>("GameConfig");  // tables set in code
-        RegisterProgressionTypes(*db);
+        RegisterProgressionAssets(*db);
         db->LoadDirectory(dir.Path());
         engine::AssetDatabase::SetMain(db.get());
         SingletonCaches::ResetAll();

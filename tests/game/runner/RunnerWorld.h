@@ -48,14 +48,14 @@ struct RunnerWorld : ::testing::Test {
         dir.Write("changed.json", R"({"type": "FloatEventChannel"})");
         dir.Write("changedBy.json", R"({"type": "FloatEventChannel"})");
         dir.Write("reset.json", R"({"type": "VoidEventChannel"})");
-        engine::RegisterChannelTypes(db);
+        engine::RegisterChannelAssets(db);
         db.RegisterType<engine::Material>("Material", engine::LoadMaterial);
         // Code defaults for every tuning value; only the band materials are set.
         db.RegisterType<GameConfig>("GameConfig", [](GameConfig& c, engine::JsonReader& r) {
             r.Reference("SpeedBandMaterials", c.SpeedBandMaterials);
         });
         db.RegisterType<GameManager>("GameManager");
-        RegisterProgressionTypes(db);
+        RegisterProgressionAssets(db);
         db.LoadDirectory(dir.Path());
         engine::AssetDatabase::SetMain(&db);
         SingletonCaches::ResetAll();

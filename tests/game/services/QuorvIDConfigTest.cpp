@@ -25,7 +25,7 @@ struct ServicesQuorvIDConfig : ::testing::Test {
     std::string Load(const std::string& content) {
         std::ofstream(dir / "QuorvIDConfig.json") << content;
         db = std::make_unique<engine::AssetDatabase>();
-        RegisterServiceTypes(*db);
+        RegisterServiceAssets(*db);
         try {
             db->LoadFile(dir / "QuorvIDConfig.json");
         } catch (const engine::AssetError& e) {
