@@ -2,7 +2,7 @@
 
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 
 namespace stackshot {
 
@@ -22,8 +22,7 @@ void CumulativeDamage::TakeDamage(float damage, engine::Vector3) {
 void CumulativeDamage::Update() {
     if (completed || currentIndex >= static_cast<int>(Thresholds.size())) return;
     if (accumulatedDamage > 0) {
-        const GameConfig* config = GameConfig::Instance();
-        accumulatedDamage -= engine::Time::DeltaTime() * (config ? config->DamageDischargeSpeed : 0);
+        accumulatedDamage -= engine::Time::DeltaTime() * Tuning().DamageDischargeSpeed;
     } else {
         accumulatedDamage = 0;
     }

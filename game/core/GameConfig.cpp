@@ -189,10 +189,4 @@ void LoadGameConfig(GameConfig& c, engine::JsonReader& r) {
                                      std::to_string(c.GreenGateMats.size()) + ")");
 }
 
-const GameConfig& GameConfigOrDefaults() {
-    static const GameConfig defaults;
-    const GameConfig* config = GameConfig::Instance();
-    return config ? *config : defaults;
-}
-
 }  // namespace stackshot

@@ -1,6 +1,6 @@
 #pragma once
-// The global tuning values. Read directly by many classes; nothing writes them
-// at run time. Defaults are the values a new asset has; content sets the rest.
+// The global tuning values. Readers take them through Tuning() (Tuning.h);
+// nothing writes them at run time. Defaults are the values a new asset has; content sets the rest.
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -107,9 +107,5 @@ void LoadGameConfig(GameConfig& config, engine::JsonReader& reader);
 // The rules of the plain fields, which the loaders read by (engine/assets/FieldRules.h).
 const std::vector<engine::FieldRule<GameConfig>>& GameConfigFields();
 const std::vector<engine::FieldRule<StickmanData>>& StickmanDataFields();
-
-// The loaded tuning, or a new asset's defaults when none is loaded (Instance
-// has logged that): for readers that carry on with the defaults.
-const GameConfig& GameConfigOrDefaults();
 
 }  // namespace stackshot

@@ -2,7 +2,7 @@
 
 #include "engine/renderdata/Material.h"
 #include "engine/seq/Sequences.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 
 namespace stackshot {
 
@@ -21,8 +21,7 @@ void BandAnimation::OnDisable() {
 }
 
 engine::seq::Sequence BandAnimation::Scroll() {
-    const GameConfig* config = GameConfig::Instance();
-    const float stepDown = (config ? config->BandAnimationSpeed : 0.0f) / 100.0f;
+    const float stepDown = Tuning().BandAnimationSpeed / 100.0f;
     while (true) {
         co_await engine::seq::WaitForEndOfFrame();
         for (engine::Material* m : bandMaterials) {

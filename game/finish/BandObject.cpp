@@ -5,7 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/feedback/ParticleManager.h"
 #include "game/finish/BandManager.h"
 #include "game/finish/MiniGameArea.h"
@@ -35,7 +35,7 @@ void BandObject::HopOntoBand() {
     const engine::Vector3 on = band->GetBandPosition();
     const engine::Vector3 to{on.x, on.y + BandManager::kLandingHeight, transform().position().z};
     stage = Stage::Hopping;
-    step = engine::tween::Jump(transform(), to, kHopHeight, 1, GameConfigOrDefaults().BandObjectJumpSpeed)
+    step = engine::tween::Jump(transform(), to, kHopHeight, 1, Tuning().BandObjectJumpSpeed)
                .SetEase(engine::tween::Ease::Linear)
                .OnComplete([this] { MoveToMiniGame(); });
 }
@@ -47,7 +47,7 @@ void BandObject::MoveToMiniGame() {
         rb->angularVelocity = {};
     }
     MiniGameArea* area = minigame.Get();
-    const float speed = GameConfigOrDefaults().BandForwardSpeed;
+    const float speed = Tuning().BandForwardSpeed;
     if (!area || speed <= 0) {
         stage = Stage::Idle;  // it stays on the band
         return;

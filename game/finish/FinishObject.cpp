@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/core/RunStats.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/feedback/VFXManager.h"
 #include "game/finish/FinishManager.h"
 #include "game/finish/Money.h"
@@ -39,10 +39,9 @@ int WholeDamage(float damage) {
 }  // namespace
 
 void FinishObject::Awake() {
-    const GameConfig* config = GameConfig::Instance();
     engine::MeshRenderer* renderer = RendererOf(hexagonModel);
-    if (!config || !renderer) return;
-    if (engine::Material* chosen = isgreen ? config->HexagonGreenMat : config->HexagonBlueMat)
+    if (!renderer) return;
+    if (engine::Material* chosen = isgreen ? Tuning().HexagonGreenMat : Tuning().HexagonBlueMat)
         renderer->sharedMaterial = chosen;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/progression/UpgradePart.h"
 
 namespace stackshot {
@@ -20,8 +20,8 @@ int LevelOf(UpgradePart* track) { return track ? track->CurrentLevel() : 1; }
 float ValueOf(UpgradePart* track) { return track ? track->Value() : 0; }
 
 const std::vector<StickmanData*>* Ages() {
-    const GameConfig* config = GameConfig::Instance();
-    return config && !config->StickmanDatas.empty() ? &config->StickmanDatas : nullptr;
+    const GameConfig& config = Tuning();
+    return !config.StickmanDatas.empty() ? &config.StickmanDatas : nullptr;
 }
 
 // A stored level as a one-based step (one more every 10 levels, within 1..max)
@@ -52,12 +52,11 @@ void PlayerStats::Start() {
     for (auto [track, field] : {std::pair{EvolutionUpgrade, "EvolutionUpgrade"}, {CapasityUpgrade, "CapasityUpgrade"},
                                 {FireRateUpgrade, "FireRateUpgrade"}, {IncomeUpgrade, "IncomeUpgrade"}})
         if (!track) engine::Log::Error(std::string("PlayerStats: no upgrade track for ") + field);
-    const GameConfig* config = GameConfig::Instance();
-    if (!config) return;
-    BaseEvolution = config->Evolution;
+    const GameConfig& config = Tuning();
+    BaseEvolution = config.Evolution;
     BaseCapasity = 0;
-    BaseFireRange = config->FireRange;
-    BaseFireRate = config->FireRate;
+    BaseFireRange = config.FireRange;
+    BaseFireRate = config.FireRate;
 }
 
 int PlayerStats::EvolutionLevel() const {
@@ -99,22 +98,20 @@ float PlayerStats::EvolutionPercent() const {
 }
 
 float PlayerStats::Capacity() const {
-    const GameConfig* config = GameConfig::Instance();
-    if (!config || config->CapasityThresholds.empty()) return BaseCapasity;
-    const auto& t = config->CapasityThresholds;
+    const GameConfig& config = Tuning();
+    if (config.CapasityThresholds.empty()) return BaseCapasity;
+    const auto& t = config.CapasityThresholds;
     const int size = static_cast<int>(t.size());
     // The content holds at least MaxStickmanCount thresholds; the table's size
     // bounds the step all the same.
-    const Step step = StepOf(LevelOf(CapasityUpgrade), std::min(config->MaxStickmanCount, size));
+    const Step step = StepOf(LevelOf(CapasityUpgrade), std::min(config.MaxStickmanCount, size));
     const float lo = t[step.level - 1];
     const float hi = step.level < size ? t[step.level] : lo;
     return BaseCapasity + lo + (hi - lo) * step.fraction;
 }
 
 int PlayerStats::CapacityLevel() const {
-    const GameConfig* config = GameConfig::Instance();
-    if (!config) return 1;
-    const auto& t = config->CapasityThresholds;
+    const auto& t = Tuning().CapasityThresholds;
     const float capacity = Capacity();
     int level = 1;
     for (std::size_t i = 0; i < t.size(); ++i)
@@ -123,9 +120,7 @@ int PlayerStats::CapacityLevel() const {
 }
 
 float PlayerStats::CapacityPercent() const {
-    const GameConfig* config = GameConfig::Instance();
-    if (!config) return 1;
-    const auto& t = config->CapasityThresholds;
+    const auto& t = Tuning().CapasityThresholds;
     const int level = CapacityLevel();
     if (level >= static_cast<int>(t.size())) return 1;
     return (Capacity() - t[level - 1]) / (t[level] - t[level - 1]);

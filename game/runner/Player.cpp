@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/core/GameManager.h"
 #include "game/core/RunStats.h"
 #include "game/feedback/AudioManager.h"
@@ -49,16 +49,15 @@ engine::Vector3 Player::RunnerPosition() const { return transform().position(); 
 void Player::Start() {
     collectables.reserve(8);
     if (!Present(slideMovement, "slide movement")) return;
-    if (const GameConfig* config = GameConfig::Instance()) {
-        slideMovement->forwardSpeed = config->ForwardSpeed;
-        slideMovement->sensitivity = config->Sensitivity;
-        slideMovement->sideLimits = config->SideLimits;
-    }
+    const GameConfig& config = Tuning();
+    slideMovement->forwardSpeed = config.ForwardSpeed;
+    slideMovement->sensitivity = config.Sensitivity;
+    slideMovement->sideLimits = config.SideLimits;
     auto* bus = EventManager::Instance();
     bus->SubscribeEvent(GameEventType::GameStart, [this] { slideMovement->Run(); });
     bus->SubscribeEvent(GameEventType::ReachedFinish, [this] {
         pastFinishLine = true;
-        if (const GameConfig* config = GameConfig::Instance()) slideMovement->forwardSpeed = config->FinishSpeed;
+        slideMovement->forwardSpeed = Tuning().FinishSpeed;
     });
     bus->SubscribeEvent(GameEventType::GameEnd, [this] {
         runEnded = true;
@@ -66,11 +65,10 @@ void Player::Start() {
     });
     // The trigger grows with the tower; nothing shrinks it again.
     bus->SubscribeEvent(GameEventType::StickmanAdded, [this] {
-        const GameConfig* config = GameConfig::Instance();
         auto* tower = StickmanManager::Instance();
-        if (!config || !tower || !col) return;
+        if (!tower || !col) return;
         engine::Vector3 size = col->size(), center = col->center();
-        const float height = config->StickmanHeight * static_cast<float>(tower->Stickmen().size());
+        const float height = Tuning().StickmanHeight * static_cast<float>(tower->Stickmen().size());
         col->SetSize({size.x, height, size.z});
         col->SetCenter({center.x, height / 2, center.z});  // standing on the runner, as before
     });
@@ -99,29 +97,27 @@ void Player::OnTriggerExit(engine::Collider& other) {
 }
 
 void Player::HitObstacle(engine::GameObject& obstacle) {
-    const GameConfig* config = GameConfig::Instance();  // logs when missing
-    if (!config) return;
+    const GameConfig& config = Tuning();
     engine::Transform& t = transform();
     const engine::Vector3 p = t.position();
     // A missing effect pool only loses the effect.
     if (auto* pools = PoolManager::Instance()) pools->GetFromPool("ObstacleFX", obstacle.transform().position());
     obstacle.SetActive(false);
-    engine::tween::Move(t, p + engine::Vector3::Back() * config->BounceDistance, config->BounceDuration)
+    engine::tween::Move(t, p + engine::Vector3::Back() * config.BounceDistance, config.BounceDuration)
         .SetSnapping(false)
         .OnComplete([this] { isObstacleHit = false; });
     // Whichever ends first, the bounce or this timer, ends the recoil.
-    engine::rx::Timer(config->BounceDuration + config->ObstaclePauseDuration)
+    engine::rx::Timer(config.BounceDuration + config.ObstaclePauseDuration)
         .TakeUntilDestroy(*this)
         .Subscribe([this](long) { isObstacleHit = false; });
     isObstacleHit = true;
 }
 
 void Player::CollectMoney(engine::GameObject& money) {
-    const GameConfig* config = GameConfig::Instance();  // data assets log when missing
     Currency* currency = Currency::Instance();
     PlayerStats* stats = Present(PlayerStats::Instance(), "PlayerStats");
     PoolManager* pools = Present(PoolManager::Instance(), "PoolManager");
-    if (!config || !stats || !currency || !pools) return;
+    if (!stats || !currency || !pools) return;
     const engine::Vector3 at = money.transform().position();
     // Without the money label the pickup pays nothing: its pool must exist.
     auto* label = pools->GetFromPool<MoneyParticle>("PlusMoneyFX", at + engine::Vector3{0, 4, 0}, true);
@@ -129,7 +125,7 @@ void Player::CollectMoney(engine::GameObject& money) {
         engine::Log::Error("Player: the \"PlusMoneyFX\" pool is missing or its items have no MoneyParticle");
         return;
     }
-    const float amount = static_cast<float>(config->FinishMoneyValue) + stats->Income();
+    const float amount = static_cast<float>(Tuning().FinishMoneyValue) + stats->Income();
     label->SetMoneyText(amount);
     const float paid = static_cast<float>(static_cast<int>(amount));  // whole money only, toward zero
     currency->AddCurrency(paid);

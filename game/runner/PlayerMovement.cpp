@@ -8,13 +8,13 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/runner/Player.h"
 
 namespace stackshot {
 
 void PlayerMovement::ResetSpeed() {
-    if (auto* config = GameConfig::Instance()) currentSpeed = config->ForwardSpeed;
+    currentSpeed = Tuning().ForwardSpeed;
 }
 
 void PlayerMovement::Start() {
@@ -22,7 +22,7 @@ void PlayerMovement::Start() {
     StartMoveStream();
     // The finish speeds this controller up by a fixed step, not to the finish speed.
     EventManager::Instance()->SubscribeEvent(GameEventType::ReachedFinish, [this] {
-        if (auto* config = GameConfig::Instance()) currentSpeed = config->ForwardSpeed + 1.2f;
+        currentSpeed = Tuning().ForwardSpeed + 1.2f;
     });
 }
 
@@ -41,10 +41,10 @@ void PlayerMovement::StartMoveStream() {
 }
 
 void PlayerMovement::Step() {
-    const GameConfig* config = GameConfig::Instance();
-    if (!config || !root || !model) return;
+    const GameConfig& config = Tuning();
+    if (!root || !model) return;
     const float dt = engine::Time::DeltaTime();
-    const float limit = config->ClampedXValue;
+    const float limit = config.ClampedXValue;
 
     transform().Translate(engine::Vector3::Forward() * currentSpeed * dt);
 
@@ -52,13 +52,13 @@ void PlayerMovement::Step() {
     screenDelta = engine::Touch::GetScreenDelta(use.GetFingers());
     if (screenDelta.SqrMagnitude() >= 1e-10f) {
         position = currentPosition;
-        position.x = engine::Mathf::Clamp(position.x + screenDelta.x * config->Sensitivity * dt, -limit, limit);
+        position.x = engine::Mathf::Clamp(position.x + screenDelta.x * config.Sensitivity * dt, -limit, limit);
         root->SetLocalPosition(position);
     }
     remainingTranslation += root->localPosition() - currentPosition;
 
     // Each frame the root covers the fraction t of the translation still owed.
-    dampening = config->HorizontalMovementDampening * config->HorizontalTranslateSpeed;
+    dampening = config.HorizontalMovementDampening * config.HorizontalTranslateSpeed;
     const float t = engine::Mathf::Clamp01(dampening * dt);
     newRemainingTranslation = remainingTranslation * (1 - t);
     const float x = currentPosition.x + remainingTranslation.x - newRemainingTranslation.x;
@@ -69,7 +69,7 @@ void PlayerMovement::Step() {
 }
 
 void PlayerMovement::Tilt() {
-    const GameConfig& config = *GameConfig::Instance();
+    const GameConfig& config = Tuning();
     // The clamp comes before the multiplier; a finger moving right tilts toward negative angles.
     const float target =
         engine::Mathf::Clamp(-screenDelta.x, -config.ClampedTiltAngle, config.ClampedTiltAngle) * config.TiltMultiplier;

@@ -5,17 +5,17 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/seq/Sequences.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 
 namespace stackshot {
 
 void SpeedObstacle::OnEnable() {
     const bool faster = speed >= 0;
-    const GameConfig* config = GameConfig::Instance();
-    if (!config || config->SpeedBandMaterials.size() < 2)
+    const GameConfig& config = Tuning();
+    if (config.SpeedBandMaterials.size() < 2)
         engine::Log::Error("SpeedObstacle: GameConfig.SpeedBandMaterials needs two materials");
     else if (meshRenderer)
-        meshRenderer->sharedMaterial = config->SpeedBandMaterials[faster ? 0 : 1];
+        meshRenderer->sharedMaterial = config.SpeedBandMaterials[faster ? 0 : 1];
     transform().SetEulerAngles(faster ? engine::Vector3{0, 180, 0} : engine::Vector3{0, 0, 0});
     engine::seq::StartSequence(*this, Scroll());
 }

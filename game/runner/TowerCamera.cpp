@@ -3,7 +3,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/stickmen/StickmanManager.h"
 
 namespace stackshot {
@@ -30,8 +30,7 @@ void TowerCamera::Start() {
 
 void TowerCamera::Update() {
     CalculateTarget();
-    const GameConfig* config = GameConfig::Instance();
-    const float k = engine::Mathf::Clamp01(engine::Time::DeltaTime() * (config ? config->CameraSpeed : 0));
+    const float k = engine::Mathf::Clamp01(engine::Time::DeltaTime() * Tuning().CameraSpeed);
     tr->SetLocalPosition(tr->localPosition() + (targetPosition - tr->localPosition()) * k);
     tr->SetLocalRotation(engine::Quaternion::Lerp(tr->localRotation(), targetRotation, k));
 }

@@ -12,7 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/finish/FinishManager.h"
 #include "game/finish/FinishObject.h"
 #include "game/finish/Money.h"
@@ -248,8 +248,7 @@ GameObject& BuildPlayerEvolutionHandler(Transform& parent, UpgradePart* evolveUp
     auto& go = GameObject::Create("PlayerEvolutionHandler", &parent, false);
     auto& handler = go.AddComponent<PlayerEvolutionHandler>();
     handler.evolveUpgrade = evolveUpgrade;
-    const GameConfig* config = GameConfig::Instance();
-    const int steps = (config ? static_cast<int>(config->WeaponEvolutionThresholds.size()) : 0) + 1;
+    const int steps = static_cast<int>(Tuning().WeaponEvolutionThresholds.size()) + 1;
     handler.models.reserve(steps);
     for (int k = 0; k < steps; ++k) {
         auto& model = GameObject::Create("WeaponModel" + std::to_string(k + 1), &go.transform(), k == 0);

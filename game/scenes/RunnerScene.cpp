@@ -11,7 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/runner/CameraController.h"
 #include "game/movement/DeltaScript.h"
 #include "game/runner/Player.h"
@@ -122,7 +122,7 @@ GameObject& BuildRunner(engine::Transform* parent) {
     body.useGravity = false;
 
     // One stickman tall; the trigger grows as stickmen join the tower.
-    const float height = GameConfigOrDefaults().StickmanHeight;
+    const float height = Tuning().StickmanHeight;
     auto& col = go.AddComponent<engine::BoxCollider>();
     col.SetIsTrigger(true);
     col.SetSize({kRunnerWidth, height, kRunnerWidth});

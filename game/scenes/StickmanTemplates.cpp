@@ -11,7 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/levels/LevelLayout.h"
 #include "game/movement/LeanMovementDirection.h"
 #include "game/stickmen/Stickman.h"
@@ -36,16 +36,13 @@ using engine::MeshKind;
 using engine::Transform;
 using engine::Vector3;
 
-constexpr float kDefaultBodyHeight = 1.8f;
 // Twelve stickmen of 1.8 stand 21.6 units tall; at this scale the full tower
 // stays within the tower camera's view.
 constexpr Vector3 kDefaultTowerScale{1, 1, 1};
 constexpr Vector3 kMaxTowerScale{0.45f, 0.45f, 0.45f};
 
-float BodyHeight() {
-    auto* config = GameConfig::Instance();
-    return config && config->StickmanHeight > 0 ? config->StickmanHeight : kDefaultBodyHeight;
-}
+// Above 0 by its rule, so a body always has a height.
+float BodyHeight() { return Tuning().StickmanHeight; }
 
 // One colour per age, from stone age browns to sci-fi cyan.
 constexpr int kAgeColours[Stickman::kAgeCount] = {0x8d6e63, 0xa1887f, 0xc0a060, 0x7cb342, 0x43a047, 0xfdd835,
@@ -114,8 +111,7 @@ void AddWeapon(GameObject& body, int kind, float h) {
 StickmanBody& AddBody(Transform& root, int k, float h) {
     auto& go = GameObject::Create("Body" + std::to_string(k + 1), &root, k == 0);
     auto& body = go.AddComponent<StickmanBody>();
-    if (auto* config = GameConfig::Instance(); config && k < static_cast<int>(config->StickmanDatas.size()))
-        body.data = config->StickmanDatas[k];
+    if (const auto& ages = Tuning().StickmanDatas; k < static_cast<int>(ages.size())) body.data = ages[k];
     auto& animator = go.AddComponent<engine::Animator>();
     animator.SetController(&StickmanAnimatorController());
     animator.keepStateOnDisable = true;  // a body shown again keeps its parameters

@@ -12,7 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/levels/LevelLayout.h"
 #include "game/runner/ForceBackOnTouch.h"
 #include "game/runner/Obstacle.h"
@@ -100,7 +100,7 @@ GameObject& BuildSpeedZone(const PlacedObject& o, const SpeedZoneSettings& s, Tr
     auto& marker = band.AddComponent<SpeedObstacle>();
     marker.meshRenderer = &renderer;
     // Its sign says whether the zone is faster or slower than the normal run.
-    marker.speed = s.speed - GameConfigOrDefaults().ForwardSpeed;
+    marker.speed = s.speed - Tuning().ForwardSpeed;
     return go;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/feedback/HapticManager.h"
 #include "game/feedback/ParticleManager.h"
 #include "game/stickmen/BulletModel.h"
@@ -81,7 +81,7 @@ void Bullet::Fire(float shotDamage, float additionalJumpPower, engine::Vector3 d
     transform().SetParent(nullptr, true);
     if (col) col->SetEnabled(true);
 
-    const GameConfig& config = GameConfigOrDefaults();
+    const GameConfig& config = Tuning();
     const engine::Vector3 start = transform().position();
     const bool curved = currentModel && currentModel->CurveShot();
     const float jump = curved ? config.BulletJumpPower + additionalJumpPower : 0.0f;
@@ -130,7 +130,7 @@ void Bullet::Hit(IDamageable& damageable) {
 void Bullet::Deactivate(engine::Transform* hittedTransform) {
     PlayHitParticle(hittedTransform);
     disappearPending = true;
-    disappearAt = engine::Time::Now() + GameConfigOrDefaults().BulletDisappearDelay;
+    disappearAt = engine::Time::Now() + Tuning().BulletDisappearDelay;
     Stop();
 }
 

@@ -3,7 +3,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 
 namespace stackshot {
 
@@ -20,7 +20,7 @@ void BulletModel::Activate() {
     if (!model) return;
     model->SetActive(true);
     model->transform().SetLocalScale({0.1f, 0.1f, 0.1f});
-    const float time = GameConfigOrDefaults().BulletScaleUpTime;
+    const float time = Tuning().BulletScaleUpTime;
     scaleTween.Kill();
     scaleTween = engine::tween::Scale(model->transform(), engine::Vector3{1, 1, 1}, time)
                      .SetEase(engine::tween::Ease::OutCubic);

@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/progression/PlayerStats.h"
 #include "game/pool/PoolManager.h"
 
@@ -17,7 +17,7 @@ float CurrentFireRate() {
 }
 
 float SpreadYaw() {
-    return static_cast<float>(GameConfigOrDefaults().BulletRotation);
+    return static_cast<float>(Tuning().BulletRotation);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/core/GameStatus.h"
 #include "game/core/StickmanData.h"
 #include "game/progression/PlayerStats.h"
@@ -27,9 +27,8 @@ const StickmanData* Stickman::Data() const { return body ? body->Data() : nullpt
 
 float Stickman::Range() const {
     auto* stats = PlayerStats::Instance();
-    auto* config = GameConfig::Instance();
     const float base = stats ? stats->FireRange() : 0;
-    return base + (config ? config->FireRangeStep : 0) * static_cast<float>(towerIndex);
+    return base + Tuning().FireRangeStep * static_cast<float>(towerIndex);
 }
 
 void Stickman::Init() {

@@ -8,7 +8,7 @@
 #include "engine/seq/Sequences.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/movement/IRunner.h"
 #include "game/stickmen/Stickman.h"
 #include "game/stickmen/StickmanAnimatorHandler.h"
@@ -84,14 +84,14 @@ void StickmanAnimations::MoveToTower(Stickman& stickman, Callback onComplete) {
 }
 
 engine::seq::Sequence StickmanAnimations::MoveToTowerRoutine(engine::Ref<Stickman> stickman, Callback onComplete) {
-    auto* config = GameConfig::Instance();
+    const GameConfig& config = Tuning();
     auto* manager = StickmanManager::Instance();
-    if (!config || !manager || !manager->Tower()) co_return;
+    if (!manager || !manager->Tower()) co_return;
     const float d = stickman->IsMain() ? 0.0f : 1.0f;
 
     // Run in behind the moving base, turning upright by half-way.
     float e = 0;
-    float w = config->StickmanLocateDuration;
+    float w = config.StickmanLocateDuration;
     Vector3 s = stickman->transform().position();
     const Quaternion r = stickman->transform().rotation();
     while (e < w) {
@@ -106,13 +106,13 @@ engine::seq::Sequence StickmanAnimations::MoveToTowerRoutine(engine::Ref<Stickma
 
     // Jump onto the holder, following it (and any new holder) every frame.
     e = 0;
-    w = config->StickmanJumpDuration;
+    w = config.StickmanJumpDuration;
     s = stickman->transform().position();
     while (e < w) {
         if (!stickman->Holder()) break;
         const Vector3 h = stickman->Holder()->position();
         const Vector3 c = stickman->transform().position();
-        const Vector3 control = c + (h - c) * 0.5f + Vector3::Up() * config->StickmanJumpPower * d;
+        const Vector3 control = c + (h - c) * 0.5f + Vector3::Up() * config.StickmanJumpPower * d;
         stickman->transform().SetPosition(CurveManager::Curve(s, control, h, e / w));
         e += engine::Time::DeltaTime();
         co_await engine::seq::NextFrame();

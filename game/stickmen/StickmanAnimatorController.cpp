@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorControllerBuilder.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 
 namespace stackshot {
 
@@ -40,8 +40,9 @@ engine::AnimatorController Build(float fireLoopSeconds) {
 const engine::AnimatorController& StickmanAnimatorController() {
     // The loop lasts GameConfig.FireRate at speed 1. One controller per length
     // the process has seen (tests change the tuning); each lives to the end.
-    const GameConfig* config = GameConfig::Instance();
-    const float seconds = config && config->FireRate > 0 ? config->FireRate : StickmanAnimatorNames::kFireLoopSeconds;
+    // The content's rate is above 0 (its rule); only the defaults have none.
+    const float rate = Tuning().FireRate;
+    const float seconds = rate > 0 ? rate : StickmanAnimatorNames::kFireLoopSeconds;
     static std::vector<std::pair<float, std::unique_ptr<engine::AnimatorController>>> built;
     for (auto& [length, controller] : built)
         if (length == seconds) return *controller;

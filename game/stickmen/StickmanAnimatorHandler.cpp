@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/progression/PlayerStats.h"
 #include "game/movement/IRunner.h"
 #include "game/movement/SlideMovement.h"
@@ -73,9 +73,8 @@ void StickmanAnimatorHandler::Fire(bool state) {
     if (!animator) return;
     float rate = 0;
     if (state) {
-        auto* config = GameConfig::Instance();
         auto* stats = PlayerStats::Instance();
-        if (config && stats && stats->FireRate() > 0) rate = config->FireRate / stats->FireRate();
+        if (stats && stats->FireRate() > 0) rate = Tuning().FireRate / stats->FireRate();
     }
     animator->SetFloat("FireRate", rate);
     animator->SetBool("Fire", state);

@@ -6,7 +6,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/core/StickmanData.h"
 #include "game/stickmen/Stickman.h"
 #include "game/stickmen/StickmanAnimations.h"
@@ -17,8 +17,7 @@ namespace stackshot {
 namespace {
 
 int AgeCount() {
-    auto* config = GameConfig::Instance();
-    return config ? static_cast<int>(config->StickmanDatas.size()) : 0;
+    return static_cast<int>(Tuning().StickmanDatas.size());
 }
 
 // True while the back face is the one turned to the player.
@@ -39,9 +38,8 @@ void StickmanCard::Start() {
     if (cardTransform) faceYaw = cardTransform->localEulerAngles().y;
     if (cumulativeDamage) {
         cumulativeDamage->Thresholds.clear();
-        if (auto* config = GameConfig::Instance())
-            for (const auto* data : config->StickmanDatas)
-                cumulativeDamage->Thresholds.push_back(data ? static_cast<float>(data->Evolution) : 0);
+        for (const auto* data : Tuning().StickmanDatas)
+            cumulativeDamage->Thresholds.push_back(data ? static_cast<float>(data->Evolution) : 0);
     }
     UpdateCard(false);
 }

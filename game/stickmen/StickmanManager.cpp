@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/seq/Sequences.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/core/GameStatus.h"
 #include "game/core/StickmanData.h"
 #include "game/progression/PlayerStats.h"
@@ -20,8 +20,7 @@ namespace stackshot {
 namespace {
 
 int MaxCount() {
-    auto* config = GameConfig::Instance();
-    return config ? config->MaxStickmanCount : 0;
+    return Tuning().MaxStickmanCount;
 }
 
 int AgeOf(const Stickman& stickman) { return stickman.Data() ? stickman.Data()->Age : 0; }
@@ -130,14 +129,13 @@ void StickmanManager::UpdateTower() {
 
 int StickmanManager::RunEvolutionLevel() const {
     auto* stats = PlayerStats::Instance();
-    auto* config = GameConfig::Instance();
     if (!stats) return 1;
     const int bought = stats->EvolutionLevel();
     // The run's evolution (what was bought plus what the gates added) falls in
     // the stage EvolutionData names; without gates that is the bought stage.
     const StickmanData* reached = stats->EvolutionData();
-    if (!config || !reached) return bought;
-    const auto& ages = config->StickmanDatas;
+    if (!reached) return bought;
+    const auto& ages = Tuning().StickmanDatas;
     const auto it = std::find(ages.begin(), ages.end(), reached);
     return it == ages.end() ? bought : std::max(bought, static_cast<int>(it - ages.begin()) + 1);
 }

@@ -1,7 +1,7 @@
 #include "game/stickmen/StickmanShootHandler.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/core/StickmanData.h"
 #include "game/progression/PlayerStats.h"
 #include "game/stickmen/Bullet.h"
@@ -28,8 +28,7 @@ Stickman* StickmanShootHandler::Owner() {
 }
 
 float StickmanShootHandler::AdditionalJumpPower(int towerIndex) {
-    const GameConfig* config = GameConfig::Instance();
-    return (config ? config->BulletJumpPowerIncrease : 0.0f) * static_cast<float>(towerIndex);
+    return Tuning().BulletJumpPowerIncrease * static_cast<float>(towerIndex);
 }
 
 void StickmanShootHandler::StartFire(float offset) {

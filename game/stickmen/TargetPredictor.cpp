@@ -4,7 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/stickmen/Stickman.h"
 #include "game/stickmen/StickmanManager.h"
 
@@ -34,15 +34,15 @@ void TargetPredictor::PredictTarget() {
 
 void TargetPredictor::PredictAlong(float reach) {
     ray = {OriginPoint(), engine::Vector3::Forward()};
-    const GameConfig* config = GameConfig::Instance();
-    const engine::LayerMask layers = config ? config->TargetPrecitionLayers : engine::LayerMask{};
+    const GameConfig& config = Tuning();
+    const engine::LayerMask layers = config.TargetPrecitionLayers;
     isHitting = engine::Physics::Raycast(ray.origin, ray.direction, reach, hit, layers);
     if (!isHitting) return;  // the last estimate stays
-    const bool atCenter = config && config->TargetCenter;
+    const bool atCenter = config.TargetCenter;
     const engine::Vector3 p = atCenter ? hit.collider->transform().position() : hit.point;
-    const engine::Vector3 shift = config ? config->DestinationOffset : engine::Vector3{};
+    const engine::Vector3 shift = config.DestinationOffset;
     // Always at the aiming height: the offset's own height is not used.
-    estimatedTarget = {p.x + shift.x, config ? config->DestinationHeight : 0.0f, p.z + shift.z};
+    estimatedTarget = {p.x + shift.x, config.DestinationHeight, p.z + shift.z};
 }
 
 engine::Vector3 TargetPredictor::GetTargetPoint(float range) const {

@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/core/RunStats.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/finish/MiniGameArea.h"
 #include "game/finish/MinigameManager.h"
 #include "game/progression/PlayerStats.h"
@@ -41,9 +41,8 @@ float RenderedTop(const engine::GameObject& go) {
 
 // A table shorter than the stack lends its last rate to the jars beyond it.
 float RewardRate(int index) {
-    const GameConfig* config = GameConfig::Instance();
-    if (!config || config->RewardsOnHit.empty()) return 0;
-    const auto& rates = config->RewardsOnHit;
+    const auto& rates = Tuning().RewardsOnHit;
+    if (rates.empty()) return 0;  // only the defaults have none
     return rates[std::min(static_cast<size_t>(std::max(index, 0)), rates.size() - 1)];
 }
 

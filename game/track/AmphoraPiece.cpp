@@ -5,7 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/finish/BandObject.h"
 #include "game/track/Amphora.h"
 #include "game/track/AmphoraParent.h"
@@ -41,7 +41,7 @@ void AmphoraPiece::Break() {
         rb->AddForce(explosionDirection * (amphora && amphora->Parent() ? amphora->Parent()->BreakForce() : 0.0f));
     }
     if (amphora) amphora->RemovePiece(*this);
-    if (bandObject) bandObject->JumpToBand(0, GameConfigOrDefaults().AmphoraPieceCollectDelay);
+    if (bandObject) bandObject->JumpToBand(0, Tuning().AmphoraPieceCollectDelay);
 }
 
 void AmphoraPiece::DamageEffect() {

@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/tween/Tween.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/core/RunStats.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/HapticManager.h"
@@ -52,11 +52,7 @@ void PlayEffect(FXTypes type, Vector3 position, engine::Quaternion rotation) {
 struct BackForces {
     float plank, brick;
 };
-BackForces Forces() {
-    if (const GameConfig* config = GameConfig::Instance()) return {config->PlankBackForce, config->BrickBackForce};
-    const GameConfig defaults;
-    return {defaults.PlankBackForce, defaults.BrickBackForce};
-}
+BackForces Forces() { return {Tuning().PlankBackForce, Tuning().BrickBackForce}; }
 
 void BreakPlank(engine::GameObject& plank) {
     plank.SetActive(false);
@@ -83,11 +79,9 @@ void Gate::Start() {
 }
 
 void Gate::SetContent() {
-    if (const GameConfig* config = GameConfig::Instance()) {
-        const auto& materials = currentValue >= 0 ? config->GreenGateMats : config->RedGateMats;
-        for (std::size_t i = 0; i < gateRenderers.size() && i < materials.size(); ++i)
-            if (gateRenderers[i]) gateRenderers[i]->sharedMaterial = materials[i];
-    }
+    const auto& materials = currentValue >= 0 ? Tuning().GreenGateMats : Tuning().RedGateMats;
+    for (std::size_t i = 0; i < gateRenderers.size() && i < materials.size(); ++i)
+        if (gateRenderers[i]) gateRenderers[i]->sharedMaterial = materials[i];
     if (valueText) valueText->text = ValueLabel(currentValue);
     if (increaseText) {
         increaseText->gameObject().SetActive(!increaseByDamage);

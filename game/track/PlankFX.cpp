@@ -4,14 +4,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
-#include "game/core/GameConfig.h"
 #include "game/core/Random.h"
+#include "game/core/Tuning.h"
 
 namespace stackshot {
 namespace {
 
 float PlankBackForce() {
-    return GameConfigOrDefaults().PlankBackForce;
+    return Tuning().PlankBackForce;
 }
 
 }  // namespace

@@ -5,17 +5,13 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/progression/UpgradePart.h"
 
 namespace stackshot {
 namespace {
 
-const std::vector<int>& Thresholds() {
-    static const std::vector<int> none;
-    const GameConfig* config = GameConfig::Instance();
-    return config ? config->WeaponEvolutionThresholds : none;
-}
+const std::vector<int>& Thresholds() { return Tuning().WeaponEvolutionThresholds; }
 
 }  // namespace
 

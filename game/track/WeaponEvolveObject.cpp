@@ -12,7 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UILayout.h"
-#include "game/core/GameConfig.h"
+#include "game/core/Tuning.h"
 #include "game/track/PlayerEvolutionHandler.h"
 #include "game/pool/PoolManager.h"
 #include "game/core/Random.h"
@@ -54,7 +54,7 @@ void WeaponEvolveObject::TakeDamage(float damage, engine::Vector3) {
 }
 
 void WeaponEvolveObject::SpawnPieces() {
-    const int count = GameConfigOrDefaults().WeaponEvolveObjectPieceCount;
+    const int count = Tuning().WeaponEvolveObjectPieceCount;
     PoolManager* pools = PoolManager::Instance();
     const engine::Vector3 origin = transform().position();
     for (int i = 0; i < count; ++i) {
@@ -87,7 +87,7 @@ bool WeaponEvolveObject::PieceTarget(engine::Vector3& out) {
 void WeaponEvolveObject::Update() {
     if (!stepping || moveObjects.empty()) return;
     if (!PieceTarget(worldPos)) return;
-    const GameConfig& config = GameConfigOrDefaults();
+    const GameConfig& config = Tuning();
     const float step = config.EvolvePieceSpeed * engine::Time::DeltaTime();
     const float share = stepDamage / static_cast<float>(std::max(1, config.WeaponEvolveObjectPieceCount));
     // By index while the list shrinks: the piece that moves into a freed index
