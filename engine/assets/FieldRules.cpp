@@ -94,7 +94,39 @@ std::string RuleSpec::Text() const {
     return text;
 }
 
+std::string FieldsMarkdown(std::span<const FieldDoc> docs) {
+    std::string text = "| field | rule | default | what it is for |\n|---|---|---|---|\n";
+    for (const FieldDoc& doc : docs)
+        text += "| `" + std::string(doc.name) + "` | " + doc.rule + " | " +
+                (doc.defaultValue.empty() ? std::string("—") : "`" + doc.defaultValue + "`") + " | " +
+                std::string(doc.purpose) + " |\n";
+    return text;
+}
+
 namespace field_rules {
+
+std::string ValueText(float value) { return Number(value); }
+std::string ValueText(int value) { return std::to_string(value); }
+std::string ValueText(bool value) { return value ? "true" : "false"; }
+std::string ValueText(const std::string& value) { return nlohmann::json(value).dump(); }
+
+template <class T>
+std::string ListText(const T* values, std::size_t count) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < count; ++i) text += (i ? ", " : "") + Number(values[i]);
+    return text + "]";
+}
+
+std::string ValueText(const std::vector<float>& value) { return ListText(value.data(), value.size()); }
+std::string ValueText(const std::vector<int>& value) { return ListText(value.data(), value.size()); }
+std::string ValueText(const Vector2& value) {
+    const float values[2] = {value.x, value.y};
+    return ListText(values, 2);
+}
+std::string ValueText(const Vector3& value) {
+    const float values[3] = {value.x, value.y, value.z};
+    return ListText(values, 3);
+}
 
 void Read(const JsonReader& reader, const RuleSpec& checks, float& out) {
     if (ReadPresent(reader, checks, out)) CheckNumber(reader, checks.name, checks.range, out);

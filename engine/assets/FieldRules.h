@@ -4,7 +4,7 @@
 // there, what it may hold and what it is for. The asset's loader reads those
 // fields through its table, so a value out of range is refused where it is read,
 // and the same way at start-up and in `stackshot validate` (both load through
-// the loader); the designers' guide can list the same table.
+// the loader); the designers' guide lists the same table (DocsOf, FieldsMarkdown).
 //
 // Not here: fields that name other assets, rules that tie two fields together
 // (the loader checks those after its table) and rules across files
@@ -74,7 +74,26 @@ RuleSpec SpecOf(const FieldRule<A>& rule) {
     return {rule.name, rule.required, rule.range, rule.coordinates, rule.order, rule.minCount, rule.oneOf};
 }
 
+// A rule as the designers' guide lists it: the field, the rule in words, the
+// default a new asset has (empty for a required field) and what it is for.
+struct FieldDoc {
+    std::string_view name;
+    std::string rule;
+    std::string defaultValue;
+    std::string_view purpose;
+};
+
 namespace field_rules {
+// A value as content writes it: 2, 0.25, true, "Add", [-6, 6].
+std::string ValueText(float value);
+std::string ValueText(int value);
+std::string ValueText(bool value);
+std::string ValueText(const std::string& value);
+std::string ValueText(const std::vector<float>& value);
+std::string ValueText(const std::vector<int>& value);
+std::string ValueText(const Vector2& value);
+std::string ValueText(const Vector3& value);
+
 // One field by kind of value: reads it when present (or reports it missing) and
 // checks what it holds.
 void Read(const JsonReader& reader, const RuleSpec& rule, float& out);
@@ -95,5 +114,22 @@ void ReadFields(const JsonReader& reader, A& asset, const std::vector<FieldRule<
         std::visit([&](auto member) { field_rules::Read(reader, spec, asset.*member); }, rule.member);
     }
 }
+
+// The table in words, with the defaults of a new A.
+template <class A>
+std::vector<FieldDoc> DocsOf(const std::vector<FieldRule<A>>& rules) {
+    const A fresh{};
+    std::vector<FieldDoc> docs;
+    docs.reserve(rules.size());
+    for (const FieldRule<A>& rule : rules) {
+        std::string value;
+        if (!rule.required) std::visit([&](auto member) { value = field_rules::ValueText(fresh.*member); }, rule.member);
+        docs.push_back({rule.name, SpecOf(rule).Text(), std::move(value), rule.purpose});
+    }
+    return docs;
+}
+
+// A Markdown table of `docs`, a row a field: field, rule, default, what it is for.
+std::string FieldsMarkdown(std::span<const FieldDoc> docs);
 
 }  // namespace engine

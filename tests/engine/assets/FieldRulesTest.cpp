@@ -71,5 +71,17 @@ TEST(AssetFieldRules, TheRuleInWords) {
     EXPECT_EQ(SpecOf(rules[3]).Text(), "optional; at least 2 entries; a value of 0 or more; each above the one before");
 }
 
+TEST(AssetFieldRules, TheGuidesRowsGiveTheRuleAndANewAssetsDefault) {
+    const std::vector<FieldDoc> docs = DocsOf(Rules());
+    EXPECT_EQ(FieldsMarkdown(docs),
+              "| field | rule | default | what it is for |\n"
+              "|---|---|---|---|\n"
+              "| `speed` | optional; a value above 0 | `1` | how fast |\n"
+              "| `count` | required; a value from 2 to 9 | — | how many |\n"
+              "| `key` | optional; one of \"a\", \"b\" | `\"a\"` | which |\n"
+              "| `steps` | optional; at least 2 entries; a value of 0 or more; each above the one before | `[]` | where |\n"
+              "| `limits` | optional; each above the one before | `[-1, 1]` | edges |\n");
+}
+
 }  // namespace
 }  // namespace engine
