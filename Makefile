@@ -14,7 +14,7 @@ CMAKE_FLAGS ?=
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all setup build play test test-plain test-sanitized bench soak screenshots fuzz clean \
+.PHONY: all setup build play test test-plain test-sanitized bench soak screenshots fuzz clean content-fields \
         setup-web web web-tests serve test-web test-wasm test-browser bench-web
 
 all: build
@@ -42,6 +42,11 @@ test-sanitized: setup
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTACKSHOT_SANITIZE=ON -DSTACKSHOT_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# content/README.md's field lists, rewritten from the loaders' rule tables
+# (a test fails while they differ).
+content-fields: build
+	@scripts/content-fields.sh $(BUILD)/stackshot content/README.md
 
 # docs/screenshots/: the main menu, mid-run, the finish and the success panel.
 screenshots: build

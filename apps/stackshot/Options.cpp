@@ -35,6 +35,7 @@ bool ParseSide(const std::string& s, int& out) {
 const char* Usage() {
     return "usage: stackshot [--headless] [options]\n"
            "       stackshot validate [--content DIR]\n"
+           "       stackshot validate --fields   (the rule of every field, as Markdown tables)\n"
            "options:\n"
            "  --headless           run without a window on the deterministic clock\n"
            "  --prefs FILE         preference store (default: $XDG_DATA_HOME/stackshot/prefs.db)\n"
@@ -73,6 +74,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.mode = Options::Mode::Help;
         } else if (a == "--headless") {
             if (o.mode != Options::Mode::Validate) o.mode = Options::Mode::Headless;
+        } else if (a == "--fields" && o.mode == Options::Mode::Validate) {
+            o.fields = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--prefs" || a == "--content" || a == "--script" || a == "--report" || a == "--screenshot" ||

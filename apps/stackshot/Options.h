@@ -10,6 +10,7 @@ struct Options {
     enum class Mode { Window, Headless, Validate, Help } mode = Mode::Window;
     std::string prefsPath;    // empty: the user's data directory
     std::string contentDir;   // empty: the installed or source content
+    bool fields = false;      // validate: print the field lists instead
     int fps = 60;
     std::optional<double> seconds;
     std::string scriptPath;   // "-" for standard input

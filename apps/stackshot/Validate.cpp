@@ -8,11 +8,16 @@
 #include "engine/prefs/Prefs.h"
 #include "game/boot/Boot.h"
 #include "game/boot/ContentChecks.h"
+#include "game/boot/FieldLists.h"
 #include "game/boot/LevelChecks.h"
 
 namespace stackshot::app {
 
 int RunValidate(const Options& o) {
+    if (o.fields) {
+        std::printf("%s", FieldListsMarkdown().c_str());
+        return 0;
+    }
     engine::AssetDatabase db;
     RegisterAssetTypes(db);
     auto problems = db.Validate(o.contentDir);

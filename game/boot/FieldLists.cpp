@@ -1,0 +1,25 @@
+#include "game/boot/FieldLists.h"
+
+#include "engine/assets/FieldRules.h"
+#include "game/core/GameConfig.h"
+#include "game/levels/LevelLayout.h"
+#include "game/progression/UpgradePart.h"
+
+namespace stackshot {
+namespace {
+
+std::string Section(const std::string& title, const std::vector<engine::FieldDoc>& docs) {
+    return "### " + title + "\n\n" + engine::FieldsMarkdown(docs);
+}
+
+}  // namespace
+
+std::string FieldListsMarkdown() {
+    return Section("`GameConfig` (`GameConfig.json`)", engine::DocsOf(GameConfigFields())) + "\n" +
+           Section("`StickmanData` (`stickmen/`)", engine::DocsOf(StickmanDataFields())) + "\n" +
+           Section("`UpgradePart` (`upgrades/`)", engine::DocsOf(UpgradePartFields())) + "\n" +
+           Section("`LevelLayout` (`scenes/`)", engine::DocsOf(LevelLayoutFields())) + "\n" +
+           Section("each object of a layout's `objects`", engine::DocsOf(PlacedObjectFields()));
+}
+
+}  // namespace stackshot

@@ -1,0 +1,36 @@
+// The designers' guide lists each field's rule as the loaders' tables state
+// it: its copy of the field lists is the one the tables make today.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game/boot/FieldLists.h"
+
+namespace stackshot {
+namespace {
+
+// What stands between the guide's "fields:begin" and "fields:end" lines.
+std::string GuideFieldLists(const std::string& guide) {
+    std::istringstream lines(guide);
+    std::string line, lists;
+    bool inside = false;
+    while (std::getline(lines, line)) {
+        if (line.rfind("<!-- fields:end", 0) == 0) return lists;
+        if (inside) lists += line + "\n";
+        if (line.rfind("<!-- fields:begin", 0) == 0) inside = true;
+    }
+    return "(no fields:begin / fields:end lines)";
+}
+
+TEST(FieldLists, TheGuideListsTheFieldsAsTheRuleTablesStateThem) {
+    std::ifstream file(STACKSHOT_CONTENT_DIR "/README.md");
+    ASSERT_TRUE(file) << STACKSHOT_CONTENT_DIR "/README.md";
+    std::ostringstream guide;
+    guide << file.rdbuf();
+    EXPECT_EQ(GuideFieldLists(guide.str()), FieldListsMarkdown())
+        << "content/README.md's field lists differ from the rule tables: make content-fields rewrites them";
+}
+
+}  // namespace
+}  // namespace stackshot
