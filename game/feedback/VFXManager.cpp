@@ -2,16 +2,13 @@
 
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/core/Needed.h"
 #include "game/pool/PoolManager.h"
 
 namespace stackshot {
 namespace {
 
-PoolManager* Pools() {
-    PoolManager* pools = PoolManager::Instance();
-    if (!pools) engine::Log::Error("VFXManager: no PoolManager in the scene");
-    return pools;
-}
+PoolManager* Pools() { return Needed<PoolManager>("VFXManager", "PoolManager"); }
 
 }  // namespace
 

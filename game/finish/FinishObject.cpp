@@ -9,6 +9,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Needed.h"
 #include "game/core/RunStats.h"
 #include "game/core/Tuning.h"
 #include "game/feedback/VFXManager.h"
@@ -91,13 +92,11 @@ void FinishObject::BlowUpObject() {
     TakeEffect("FinishObjectBlowUpFX", position);
     SetMoneyToGround();
     const engine::Transform* row = transform().parent();
-    if (auto* manager = FinishManager::Instance()) manager->CheckOnBlowUp(row ? row->localPosition().z : 0);
-    else engine::Log::Error("FinishObject: no FinishManager in the scene");
-    if (auto* vfx = VFXManager::Instance()) {
+    if (auto* manager = Needed<FinishManager>("FinishObject", "FinishManager"))
+        manager->CheckOnBlowUp(row ? row->localPosition().z : 0);
+    if (auto* vfx = Needed<VFXManager>("FinishObject", "VFXManager")) {
         engine::MeshRenderer* renderer = RendererOf(hexagonModel);
         vfx->PlayFinishObjectFX(position, renderer ? renderer->sharedMaterial : nullptr);
-    } else {
-        engine::Log::Error("FinishObject: no VFXManager in the scene");
     }
     gameObject().SetActive(false);
 }

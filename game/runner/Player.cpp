@@ -1,5 +1,6 @@
 #include "game/runner/Player.h"
 
+#include "game/core/Needed.h"
 #include "game/stickmen/StickmanManager.h"
 
 #include <string>
@@ -27,12 +28,6 @@
 
 namespace stackshot {
 namespace {
-// A missing manager or asset is a configuration error: logged, and the step does nothing.
-template <class T>
-T* Present(T* found, const char* what) {
-    if (!found) engine::Log::Error(std::string("Player: no ") + what);
-    return found;
-}
 }  // namespace
 
 void Player::OnForce(float, float) {
@@ -48,7 +43,10 @@ engine::Vector3 Player::RunnerPosition() const { return transform().position(); 
 
 void Player::Start() {
     collectables.reserve(8);
-    if (!Present(slideMovement, "slide movement")) return;
+    if (!slideMovement) {
+        engine::Log::Error("Player: no slide movement");
+        return;
+    }
     const GameConfig& config = Tuning();
     slideMovement->forwardSpeed = config.ForwardSpeed;
     slideMovement->sensitivity = config.Sensitivity;
@@ -115,8 +113,8 @@ void Player::HitObstacle(engine::GameObject& obstacle) {
 
 void Player::CollectMoney(engine::GameObject& money) {
     Currency* currency = Currency::Instance();
-    PlayerStats* stats = Present(PlayerStats::Instance(), "PlayerStats");
-    PoolManager* pools = Present(PoolManager::Instance(), "PoolManager");
+    PlayerStats* stats = Needed<PlayerStats>("Player", "PlayerStats");
+    PoolManager* pools = Needed<PoolManager>("Player", "PoolManager");
     if (!stats || !currency || !pools) return;
     const engine::Vector3 at = money.transform().position();
     // Without the money label the pickup pays nothing: its pool must exist.
@@ -131,9 +129,9 @@ void Player::CollectMoney(engine::GameObject& money) {
     currency->AddCurrency(paid);
     if (pastFinishLine) RunStats::FinishMoney(paid);
     money.SetActive(false);
-    if (auto* vfx = Present(VFXManager::Instance(), "VFXManager")) vfx->Play(FXTypes::Money, at);
-    if (auto* haptics = Present(HapticManager::Instance(), "HapticManager")) haptics->HapticFeedback(HapticType::Light);
-    if (auto* audio = Present(AudioManager::Instance(), "AudioManager")) audio->Play(Audio::Money);
+    if (auto* vfx = Needed<VFXManager>("Player", "VFXManager")) vfx->Play(FXTypes::Money, at);
+    if (auto* haptics = Needed<HapticManager>("Player", "HapticManager")) haptics->HapticFeedback(HapticType::Light);
+    if (auto* audio = Needed<AudioManager>("Player", "AudioManager")) audio->Play(Audio::Money);
     EventManager::Instance()->RaiseEvent(GameEventType::EarnedMoney);
 }
 

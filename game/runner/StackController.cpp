@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Needed.h"
 #include "game/core/EventManager.h"
 #include "game/feedback/HapticManager.h"
 #include "game/pool/PoolManager.h"
@@ -27,11 +28,8 @@ constexpr float kModelFollow = 7.5f;    // per second, toward the target positio
 constexpr float kPieceFollow = 14;      // per second, toward the piece in front
 
 engine::GameObject* TakePiece() {
-    PoolManager* pools = PoolManager::Instance();
-    if (!pools) {
-        engine::Log::Error("StackController: no PoolManager in the scene");
-        return nullptr;
-    }
+    PoolManager* pools = Needed<PoolManager>("StackController", "PoolManager");
+    if (!pools) return nullptr;
     return pools->GetFromPool(StackController::kPoolName, Vector3::Zero(), engine::Quaternion{});
 }
 }  // namespace

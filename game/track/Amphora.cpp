@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Needed.h"
 #include "game/core/RunStats.h"
 #include "game/core/Tuning.h"
 #include "game/finish/MiniGameArea.h"
@@ -106,8 +107,7 @@ void Amphora::TakeDamage(float damage) {
 void Amphora::Credit(float damage) const {
     const float amount = RewardRate(index) * damage;
     if (amount == 0) return;  // a jar exposed without damage shows no "+0"
-    if (auto* stats = PlayerStats::Instance()) stats->IncreaseCapasity(amount);
-    else engine::Log::Error("Amphora: no PlayerStats in the scene");
+    if (auto* stats = Needed<PlayerStats>("Amphora", "PlayerStats")) stats->IncreaseCapasity(amount);
     RunStats::AmphoraCapacity(amount);
     if (auto* minigames = MinigameManager::Instance())
         if (MiniGameArea* area = minigames->CurrentMiniGame()) area->AddReward(amount);

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Needed.h"
 #include "game/core/Tuning.h"
 #include "game/core/RunStats.h"
 #include "game/feedback/AudioManager.h"
@@ -29,24 +30,16 @@ using engine::Vector3;
 
 constexpr Vector3 kPunch{0.2f, 0.2f, 0.2f};
 
-// A missing manager is a configuration error: logged, and the step does nothing.
-template <class T>
-T* Present(const char* what) {
-    T* found = T::Instance();
-    if (!found) engine::Log::Error(std::string("Gate: no ") + what + " in the scene");
-    return found;
-}
-
 void PlaySound(Audio audio) {
-    if (auto* sounds = Present<AudioManager>("AudioManager")) sounds->Play(audio);
+    if (auto* sounds = Needed<AudioManager>("Gate", "AudioManager")) sounds->Play(audio);
 }
 
 void PlayEffect(FXTypes type, Vector3 position) {
-    if (auto* effects = Present<VFXManager>("VFXManager")) effects->Play(type, position);
+    if (auto* effects = Needed<VFXManager>("Gate", "VFXManager")) effects->Play(type, position);
 }
 
 void PlayEffect(FXTypes type, Vector3 position, engine::Quaternion rotation) {
-    if (auto* effects = Present<VFXManager>("VFXManager")) effects->Play(type, position, rotation);
+    if (auto* effects = Needed<VFXManager>("Gate", "VFXManager")) effects->Play(type, position, rotation);
 }
 
 struct BackForces {
@@ -183,7 +176,7 @@ void Gate::OnTriggerEnter(engine::Collider& other) {
 void Gate::Pass(engine::GameObject& player) {
     if (center) center->SetActive(false);
     PlaySound(Audio::GateEnter);
-    if (auto* haptics = Present<HapticManager>("HapticManager")) haptics->HapticFeedback(HapticType::Medium);
+    if (auto* haptics = Needed<HapticManager>("Gate", "HapticManager")) haptics->HapticFeedback(HapticType::Medium);
     DisableNeighbourGate();
     if (gateCollider) gateCollider->SetEnabled(false);
     punchTween.Kill(true);
@@ -227,7 +220,7 @@ void Gate::UpgradeByGateType(GateType type, float value) {
         if (Currency* currency = Currency::Instance()) currency->AddCurrency(value);
         return;
     }
-    PlayerStats* stats = Present<PlayerStats>("PlayerStats");
+    PlayerStats* stats = Needed<PlayerStats>("Gate", "PlayerStats");
     if (!stats) return;
     switch (type) {
     case GateType::FireRange: stats->IncreaseFireRange(value); break;

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "game/core/Needed.h"
 #include "game/feedback/HapticManager.h"
 #include "game/core/Utils.h"
 
@@ -33,8 +34,7 @@ void HealthScript::TakeDamage(float damage, engine::Vector3) {
     _health = Utils::LimitDigits(_health, digitLimit);
     _percent = _startHealth > 0 ? _health / _startHealth : 0;
     if (_popupOnDamage && !_animating) Animate();
-    if (auto* haptics = HapticManager::Instance()) haptics->HapticFeedback(HapticType::Light);
-    else engine::Log::Error("HealthScript: no HapticManager in the scene");
+    if (auto* haptics = Needed<HapticManager>("HealthScript", "HapticManager")) haptics->HapticFeedback(HapticType::Light);
     UpdateUI();
     OnDamaged.Call(_health, damage, _percent);
     if (_health <= 0) Die();
