@@ -47,8 +47,8 @@ void BandObject::MoveToMiniGame() {
         rb->angularVelocity = {};
     }
     MiniGameArea* area = minigame.Get();
-    const float speed = Tuning().BandForwardSpeed;
-    if (!area || speed <= 0) {
+    const float speed = Tuning().BandForwardSpeed;  // above 0 by its rule
+    if (!area) {
         stage = Stage::Idle;  // it stays on the band
         return;
     }

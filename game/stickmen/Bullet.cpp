@@ -87,9 +87,9 @@ void Bullet::Fire(float shotDamage, float additionalJumpPower, engine::Vector3 d
     const float jump = curved ? config.BulletJumpPower + additionalJumpPower : 0.0f;
     path = {start, start + (destination - start) * 0.6f + engine::Vector3::Up() * jump, destination};
 
-    // The flight time follows the straight distance, whatever the arc's height.
-    const float speed = config.BulletSpeed > 0 ? config.BulletSpeed : GameConfig{}.BulletSpeed;
-    const float duration = engine::Vector3::Distance(start, destination) / speed;
+    // The flight time follows the straight distance, whatever the arc's height;
+    // the speed is above 0 by its rule.
+    const float duration = engine::Vector3::Distance(start, destination) / config.BulletSpeed;
     jumpTween.Kill();
     jumpTween = engine::tween::Path(transform(), std::span<const engine::Vector3>(path.data() + 1, 2), duration,
                                     engine::tween::PathType::CatmullRom)
