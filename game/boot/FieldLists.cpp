@@ -2,7 +2,9 @@
 
 #include "engine/assets/FieldRules.h"
 #include "game/core/GameConfig.h"
+#include "game/levels/Level.h"
 #include "game/levels/LevelLayout.h"
+#include "game/progression/Currency.h"
 #include "game/progression/UpgradePart.h"
 
 namespace stackshot {
@@ -18,6 +20,8 @@ std::string FieldListsMarkdown() {
     return Section("`GameConfig` (`GameConfig.json`)", engine::DocsOf(GameConfigFields())) + "\n" +
            Section("`StickmanData` (`stickmen/`)", engine::DocsOf(StickmanDataFields())) + "\n" +
            Section("`UpgradePart` (`upgrades/`)", engine::DocsOf(UpgradePartFields())) + "\n" +
+           Section("`Currency` (`Currency.json`)", engine::DocsOf(CurrencyFields())) + "\n" +
+           Section("`GameLevel` (`levels/`)", engine::DocsOf(LevelFields())) + "\n" +
            Section("`LevelLayout` (`scenes/`)", engine::DocsOf(LevelLayoutFields())) + "\n" +
            Section("each object of a layout's `objects`", engine::DocsOf(PlacedObjectFields()));
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/FieldRules.h"
 #include "engine/assets/JsonReader.h"
 #include "engine/channels/EventChannel.h"
 #include "engine/base/Log.h"
@@ -121,7 +122,15 @@ void LevelSystem::SetLevel(int chapter, int level) {
     SetVirtualLevel(CurrentLevelIndex());
 }
 
-void LoadLevel(Level& level, engine::JsonReader& reader) { reader.Optional("sceneNameToLoad", level.sceneNameToLoad); }
+const std::vector<engine::FieldRule<Level>>& LevelFields() {
+    static const std::vector<engine::FieldRule<Level>> rules = {
+        {.name = "sceneNameToLoad", .member = &Level::sceneNameToLoad,
+         .purpose = "not read by the game (level n plays scene \"Level{n}\")"},
+    };
+    return rules;
+}
+
+void LoadLevel(Level& level, engine::JsonReader& reader) { engine::ReadFields(reader, level, LevelFields()); }
 
 void LoadLevelSystem(LevelSystem& s, engine::JsonReader& r) {
     r.Required("levels", s.levels);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/assets/FieldRules.h"
 #include "engine/assets/JsonReader.h"
 #include "engine/channels/EventChannel.h"
 #include "engine/base/Log.h"
@@ -55,11 +56,20 @@ void Currency::OnEnable() {
     currentCurrency = Bounded(std::isinf(stored) ? std::nanf("") : stored, 0, "the stored total");
 }
 
+const std::vector<engine::FieldRule<Currency>>& CurrencyFields() {
+    static const std::vector<engine::FieldRule<Currency>> rules = {
+        // At 0 nothing could be earned or bought; below it purchases would pay.
+        {.name = "multiplier", .member = &Currency::multiplier,
+         .purpose = "what every amount of money earned or paid is multiplied by", .range = engine::Between(0.01, 1000)},
+    };
+    return rules;
+}
+
 void LoadCurrency(Currency& c, engine::JsonReader& r) {
     r.Reference("onCurrencyChanged", c.onCurrencyChanged);
     r.Reference("onCurrencyReset", c.onCurrencyReset);
     r.Reference("onCurrencyChangedBy", c.onCurrencyChangedBy);
-    r.Optional("multiplier", c.multiplier);
+    engine::ReadFields(r, c, CurrencyFields());
 }
 
 }  // namespace stackshot

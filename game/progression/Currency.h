@@ -8,10 +8,14 @@
 // is refused (a stored one counts as 0); each kind is logged once.
 #include "game/core/SingletonScriptableObject.h"
 
+#include <vector>
+
 namespace engine {
 class JsonReader;
 class FloatEventChannel;
 class VoidEventChannel;
+template <class A>
+struct FieldRule;
 }  // namespace engine
 
 namespace stackshot {
@@ -43,6 +47,7 @@ public:
 
 private:
     friend void LoadCurrency(Currency&, engine::JsonReader&);
+    friend const std::vector<engine::FieldRule<Currency>>& CurrencyFields();
     // `total` within the bounds; `fallback` when it is not a number.
     float Bounded(float total, float fallback, const char* what);
 
@@ -52,5 +57,7 @@ private:
 };
 
 void LoadCurrency(Currency& currency, engine::JsonReader& reader);
+// The rules of its plain fields, which the loader reads by (engine/assets/FieldRules.h).
+const std::vector<engine::FieldRule<Currency>>& CurrencyFields();
 
 }  // namespace stackshot
