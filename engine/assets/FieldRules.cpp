@@ -36,32 +36,35 @@ bool ReadPresent(const JsonReader& reader, const RuleSpec& checks, T& out) {
     return reader.Optional(checks.name, out) && once.Clean();
 }
 
-void CheckNumber(const JsonReader& reader, std::string_view key, const Range& range, double value) {
-    if (!range.Holds(value)) reader.Invalid(key, "expected " + range.Text() + ", got " + Number(value));
+void CheckNumber(const JsonReader& reader, const RuleSpec& checks, std::string_view key, const Range& range,
+                 double value) {
+    if (!range.Holds(value))
+        reader.Invalid(key, "expected " + range.Text() + ", got " + Number(value) + std::string(checks.note));
 }
 
 template <class T>
 void CheckList(const JsonReader& reader, const RuleSpec& checks, const std::vector<T>& values) {
     if (values.size() < checks.minCount)
         reader.Invalid(checks.name, "expected at least " + std::to_string(checks.minCount) + " entr" +
-                                        (checks.minCount == 1 ? "y" : "ies") + ", got " + std::to_string(values.size()));
+                                        (checks.minCount == 1 ? "y" : "ies") + ", got " + std::to_string(values.size()) +
+                                        std::string(checks.note));
     for (std::size_t i = 0; i < values.size(); ++i) {
-        CheckNumber(reader, Key(checks.name, i), checks.range, values[i]);
+        CheckNumber(reader, checks, Key(checks.name, i), checks.range, values[i]);
         if (checks.order == Order::Rising && i > 0 && !(values[i] > values[i - 1]))
             reader.Invalid(Key(checks.name, i), "expected a value above the one before (" + Number(values[i - 1]) +
-                                                    "), got " + Number(values[i]));
+                                                    "), got " + Number(values[i]) + std::string(checks.note));
     }
 }
 
 template <std::size_t N>
 void CheckVector(const JsonReader& reader, const RuleSpec& checks, const float (&values)[N]) {
     for (std::size_t i = 0; i < N; ++i)
-        CheckNumber(reader, Key(checks.name, i), i < checks.coordinates.size() ? checks.coordinates[i] : checks.range,
-                    values[i]);
+        CheckNumber(reader, checks, Key(checks.name, i),
+                    i < checks.coordinates.size() ? checks.coordinates[i] : checks.range, values[i]);
     for (std::size_t i = 1; i < N; ++i)
         if (checks.order == Order::Rising && !(values[i] > values[i - 1]))
             reader.Invalid(checks.name, "expected each value above the one before, got " + Number(values[i - 1]) +
-                                            " then " + Number(values[i]));
+                                            " then " + Number(values[i]) + std::string(checks.note));
 }
 
 }  // namespace
@@ -129,11 +132,11 @@ std::string ValueText(const Vector3& value) {
 }
 
 void Read(const JsonReader& reader, const RuleSpec& checks, float& out) {
-    if (ReadPresent(reader, checks, out)) CheckNumber(reader, checks.name, checks.range, out);
+    if (ReadPresent(reader, checks, out)) CheckNumber(reader, checks, checks.name, checks.range, out);
 }
 
 void Read(const JsonReader& reader, const RuleSpec& checks, int& out) {
-    if (ReadPresent(reader, checks, out)) CheckNumber(reader, checks.name, checks.range, out);
+    if (ReadPresent(reader, checks, out)) CheckNumber(reader, checks, checks.name, checks.range, out);
 }
 
 void Read(const JsonReader& reader, const RuleSpec& checks, bool& out) { ReadPresent(reader, checks, out); }
@@ -144,7 +147,7 @@ void Read(const JsonReader& reader, const RuleSpec& checks, std::string& out) {
         if (out == allowed) return;
     std::string expected = "expected one of";
     for (std::size_t i = 0; i < checks.oneOf.size(); ++i) expected += (i ? ", \"" : " \"") + std::string(checks.oneOf[i]) + "\"";
-    reader.Invalid(checks.name, expected + ", got " + nlohmann::json(out).dump());
+    reader.Invalid(checks.name, expected + ", got " + nlohmann::json(out).dump() + std::string(checks.note));
 }
 
 void Read(const JsonReader& reader, const RuleSpec& checks, std::vector<float>& out) {

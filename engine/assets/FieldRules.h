@@ -65,13 +65,14 @@ struct RuleSpec {
     Order order;
     std::size_t minCount;
     std::span<const std::string_view> oneOf;
+    std::string_view note = {};  // added to each problem: which object of a list, say
 
     // The rule in words for the designers' guide: "required; a value above 0".
     std::string Text() const;
 };
 template <class A>
 RuleSpec SpecOf(const FieldRule<A>& rule) {
-    return {rule.name, rule.required, rule.range, rule.coordinates, rule.order, rule.minCount, rule.oneOf};
+    return {rule.name, rule.required, rule.range, rule.coordinates, rule.order, rule.minCount, rule.oneOf, {}};
 }
 
 // A rule as the designers' guide lists it: the field, the rule in words, the
@@ -106,11 +107,13 @@ void Read(const JsonReader& reader, const RuleSpec& rule, Vector2& out);
 void Read(const JsonReader& reader, const RuleSpec& rule, Vector3& out);
 }  // namespace field_rules
 
-// Reads every field of `rules` from `reader` (an object) into `asset`, in table order.
+// Reads every field of `rules` from `reader` (an object) into `asset`, in table
+// order; `note` ends each problem's line.
 template <class A>
-void ReadFields(const JsonReader& reader, A& asset, const std::vector<FieldRule<A>>& rules) {
+void ReadFields(const JsonReader& reader, A& asset, const std::vector<FieldRule<A>>& rules, std::string_view note = {}) {
     for (const FieldRule<A>& rule : rules) {
-        const RuleSpec spec = SpecOf(rule);
+        RuleSpec spec = SpecOf(rule);
+        spec.note = note;
         std::visit([&](auto member) { field_rules::Read(reader, spec, asset.*member); }, rule.member);
     }
 }

@@ -63,6 +63,16 @@ TEST(AssetFieldRules, EachProblemOnceByFieldOrElement) {
     for (const auto& c : cases) EXPECT_EQ(Problems(c.text), c.problems) << c.text;
 }
 
+TEST(AssetFieldRules, AProblemEndsWithTheNoteOfTheObjectRead) {
+    const auto json = nlohmann::json::parse(R"({"count": 1, "steps": [0, 1]})");
+    JsonReadContext context(JsonReadContext::Mode::CollectAll);
+    JsonReader reader(json, "t.json", context);
+    Tuning tuning;
+    ReadFields(reader, tuning, Rules(), " (Floor \"a\")");
+    EXPECT_EQ(context.Problems(),
+              std::vector<std::string>{R"(t.json: field "count": expected a value from 2 to 9, got 1 (Floor "a"))"});
+}
+
 TEST(AssetFieldRules, TheRuleInWords) {
     const auto& rules = Rules();
     EXPECT_EQ(SpecOf(rules[0]).Text(), "optional; a value above 0");
