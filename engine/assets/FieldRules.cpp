@@ -100,7 +100,7 @@ std::string RuleSpec::Text() const {
 std::string FieldsMarkdown(std::span<const FieldDoc> docs) {
     std::string text = "| field | rule | default | what it is for |\n|---|---|---|---|\n";
     for (const FieldDoc& doc : docs)
-        text += "| `" + std::string(doc.name) + "` | " + doc.rule + " | " +
+        text += "| `" + doc.name + "` | " + doc.rule + " | " +
                 (doc.defaultValue.empty() ? std::string("—") : "`" + doc.defaultValue + "`") + " | " +
                 std::string(doc.purpose) + " |\n";
     return text;
@@ -122,6 +122,11 @@ std::string ListText(const T* values, std::size_t count) {
 
 std::string ValueText(const std::vector<float>& value) { return ListText(value.data(), value.size()); }
 std::string ValueText(const std::vector<int>& value) { return ListText(value.data(), value.size()); }
+std::string ValueText(const std::vector<bool>& value) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < value.size(); ++i) text += (i ? ", " : "") + ValueText(static_cast<bool>(value[i]));
+    return text + "]";
+}
 std::string ValueText(const Vector2& value) {
     const float values[2] = {value.x, value.y};
     return ListText(values, 2);
@@ -155,6 +160,10 @@ void Read(const JsonReader& reader, const RuleSpec& checks, std::vector<float>& 
 }
 
 void Read(const JsonReader& reader, const RuleSpec& checks, std::vector<int>& out) {
+    if (ReadPresent(reader, checks, out)) CheckList(reader, checks, out);
+}
+
+void Read(const JsonReader& reader, const RuleSpec& checks, std::vector<bool>& out) {
     if (ReadPresent(reader, checks, out)) CheckList(reader, checks, out);
 }
 

@@ -44,7 +44,7 @@ enum class Order { Any, Rising };
 template <class A>
 struct FieldRule {
     using Member = std::variant<float A::*, int A::*, bool A::*, std::string A::*, std::vector<float> A::*,
-                                std::vector<int> A::*, Vector2 A::*, Vector3 A::*>;
+                                std::vector<int> A::*, std::vector<bool> A::*, Vector2 A::*, Vector3 A::*>;
     std::string_view name;
     Member member;
     bool required = false;                     // else the asset's default stands when absent
@@ -78,7 +78,7 @@ RuleSpec SpecOf(const FieldRule<A>& rule) {
 // A rule as the designers' guide lists it: the field, the rule in words, the
 // default a new asset has (empty for a required field) and what it is for.
 struct FieldDoc {
-    std::string_view name;
+    std::string name;
     std::string rule;
     std::string defaultValue;
     std::string_view purpose;
@@ -92,6 +92,7 @@ std::string ValueText(bool value);
 std::string ValueText(const std::string& value);
 std::string ValueText(const std::vector<float>& value);
 std::string ValueText(const std::vector<int>& value);
+std::string ValueText(const std::vector<bool>& value);
 std::string ValueText(const Vector2& value);
 std::string ValueText(const Vector3& value);
 
@@ -103,6 +104,7 @@ void Read(const JsonReader& reader, const RuleSpec& rule, bool& out);
 void Read(const JsonReader& reader, const RuleSpec& rule, std::string& out);
 void Read(const JsonReader& reader, const RuleSpec& rule, std::vector<float>& out);
 void Read(const JsonReader& reader, const RuleSpec& rule, std::vector<int>& out);
+void Read(const JsonReader& reader, const RuleSpec& rule, std::vector<bool>& out);
 void Read(const JsonReader& reader, const RuleSpec& rule, Vector2& out);
 void Read(const JsonReader& reader, const RuleSpec& rule, Vector3& out);
 }  // namespace field_rules
@@ -127,7 +129,7 @@ std::vector<FieldDoc> DocsOf(const std::vector<FieldRule<A>>& rules) {
     for (const FieldRule<A>& rule : rules) {
         std::string value;
         if (!rule.required) std::visit([&](auto member) { value = field_rules::ValueText(fresh.*member); }, rule.member);
-        docs.push_back({rule.name, SpecOf(rule).Text(), std::move(value), rule.purpose});
+        docs.push_back({std::string(rule.name), SpecOf(rule).Text(), std::move(value), rule.purpose});
     }
     return docs;
 }

@@ -6,12 +6,21 @@
 #include "game/levels/LevelLayout.h"
 #include "game/progression/Currency.h"
 #include "game/progression/UpgradePart.h"
+#include "game/scenes/MainScene.h"
 
 namespace stackshot {
 namespace {
 
 std::string Section(const std::string& title, const std::vector<engine::FieldDoc>& docs) {
-    return "### " + title + "\n\n" + engine::FieldsMarkdown(docs);
+    return "### " + title + "\n\n" + (docs.empty() ? "No fields of its own.\n" : engine::FieldsMarkdown(docs));
+}
+
+// Every layout kind's own fields, in the order the kinds register.
+std::string LayoutKindSections() {
+    RegisterLayoutKinds();  // again is harmless: a kind registered twice replaces itself
+    std::string text;
+    for (const LayoutKind& kind : LayoutKinds::All()) text += "\n" + Section("layout kind `" + kind.name + "`", kind.fields);
+    return text;
 }
 
 }  // namespace
@@ -23,7 +32,7 @@ std::string FieldListsMarkdown() {
            Section("`Currency` (`Currency.json`)", engine::DocsOf(CurrencyFields())) + "\n" +
            Section("`GameLevel` (`levels/`)", engine::DocsOf(LevelFields())) + "\n" +
            Section("`LevelLayout` (`scenes/`)", engine::DocsOf(LevelLayoutFields())) + "\n" +
-           Section("each object of a layout's `objects`", engine::DocsOf(PlacedObjectFields()));
+           Section("each object of a layout's `objects`", engine::DocsOf(PlacedObjectFields())) + LayoutKindSections();
 }
 
 }  // namespace stackshot

@@ -1,7 +1,8 @@
 #pragma once
 // The field lists of the designers' guide (content/README.md), made from the
 // loaders' rule tables so the guide says what the loader and the validator
-// refuse: one Markdown table per asset type, in a fixed order.
+// refuse: one Markdown table per asset type, in a fixed order, then one per
+// layout kind.
 // `stackshot validate --fields` prints them; `make content-fields` puts them
 // in the guide, and a test fails when the guide's copy differs.
 //

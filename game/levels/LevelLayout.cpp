@@ -28,6 +28,8 @@ const LayoutKind* LayoutKinds::Find(const std::string& name) {
     return nullptr;
 }
 
+const std::vector<LayoutKind>& LayoutKinds::All() { return Kinds(); }
+
 std::string LayoutKinds::Names() {
     std::string out;
     for (auto& k : Kinds()) out += (out.empty() ? "" : ", ") + k.name;

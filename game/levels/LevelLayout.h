@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/FieldRules.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
 class JsonReader;
 class Transform;
-template <class A>
-struct FieldRule;
 }  // namespace engine
 
 namespace stackshot {
@@ -26,6 +25,8 @@ struct LayoutKind {
     // Reads the kind's own fields; the result is handed back to `build`.
     std::function<std::shared_ptr<const void>(const engine::JsonReader&)> read;
     std::function<void(const PlacedObject&, engine::Transform& root)> build;
+    // The kind's own fields as the designers' guide lists them: its rule table.
+    std::vector<engine::FieldDoc> fields;
 };
 
 struct PlacedObject {
@@ -45,12 +46,14 @@ public:
     static void Register(LayoutKind kind);
     static const LayoutKind* Find(const std::string& name);
     static std::string Names();  // for messages
+    static const std::vector<LayoutKind>& All();  // in the order they registered
 };
 
-// Registers a kind whose settings are a T read by ReadJson(reader, T&).
+// Registers a kind whose settings are a T read by `read`; `fields` lists them.
 template <class T>
 void RegisterLayoutKind(std::string name, std::function<void(const PlacedObject&, const T&, engine::Transform&)> build,
-                        std::function<void(const engine::JsonReader&, T&)> read) {
+                        std::function<void(const engine::JsonReader&, T&)> read,
+                        std::vector<engine::FieldDoc> fields = {}) {
     LayoutKinds::Register(LayoutKind{
         std::move(name),
         [read](const engine::JsonReader& r) -> std::shared_ptr<const void> {
@@ -58,7 +61,8 @@ void RegisterLayoutKind(std::string name, std::function<void(const PlacedObject&
             read(r, *settings);
             return settings;
         },
-        [build](const PlacedObject& o, engine::Transform& root) { build(o, o.Settings<T>(), root); }});
+        [build](const PlacedObject& o, engine::Transform& root) { build(o, o.Settings<T>(), root); },
+        std::move(fields)});
 }
 
 class LevelLayout : public engine::Asset {

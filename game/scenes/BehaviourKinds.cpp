@@ -31,14 +31,20 @@ struct RotatorSettings {
 };
 
 
-void ReadRotator(const JsonReader& r, RotatorSettings& s) {
-    r.Optional("axis", s.axis);
-    r.Optional("speed", s.speed);
-    r.Optional("height", s.height);
-    r.Optional("size", s.size);
+const std::vector<engine::FieldRule<RotatorSettings>>& RotatorFields() {
+    using S = RotatorSettings;
+    static const std::vector<engine::FieldRule<S>> rules = {
+        {.name = "axis", .member = &S::axis, .purpose = "the axis the sign turns about (not all 0)"},
+        {.name = "speed", .member = &S::speed, .purpose = "degrees a second the sign turns"},
+        {.name = "height", .member = &S::height, .purpose = "height of the sign's centre above the ground",
+         .range = engine::AtLeast(0)},
+        {.name = "size", .member = &S::size, .purpose = "the sign's diameter", .range = engine::Above(0)},
+    };
+    return rules;
+}
+
+void CheckRotator(const JsonReader& r, RotatorSettings& s) {
     if (s.axis == Vector3::Zero()) r.Invalid("axis", "expected a non-zero axis" + ObjectLabel(r));
-    if (!(s.height >= 0)) r.Invalid("height", "expected a value of 0 or more" + ObjectLabel(r));
-    if (!(s.size > 0)) r.Invalid("size", "expected a value above 0" + ObjectLabel(r));
 }
 
 // A post with a coin sign on top; only the sign turns.
@@ -71,13 +77,16 @@ struct LoseZoneSettings {
     float delay = 0;      // seconds between the touch and the loss
 };
 
-void ReadLoseZone(const JsonReader& r, LoseZoneSettings& s) {
-    r.Optional("width", s.width);
-    r.Optional("length", s.length);
-    r.Optional("delay", s.delay);
-    Above(r, "width", s.width, 0);
-    Above(r, "length", s.length, 0);
-    AtLeast(r, "delay", s.delay, 0);
+const std::vector<engine::FieldRule<LoseZoneSettings>>& LoseZoneFields() {
+    using S = LoseZoneSettings;
+    static const std::vector<engine::FieldRule<S>> rules = {
+        {.name = "width", .member = &S::width, .purpose = "its width across the track", .range = engine::Above(0)},
+        {.name = "length", .member = &S::length, .purpose = "how far the spikes run ahead of its position",
+         .range = engine::Above(0)},
+        {.name = "delay", .member = &S::delay, .purpose = "seconds between the touch and the lost run",
+         .range = engine::AtLeast(0)},
+    };
+    return rules;
 }
 
 // A stretch of spikes across the track: the runner touching it loses the run.
@@ -101,8 +110,8 @@ GameObject& BuildLoseZone(const PlacedObject& o, const LoseZoneSettings& s, Tran
 }  // namespace
 
 void RegisterBehaviourTrackKinds() {
-    RegisterLayoutKind<RotatorSettings>("Rotator", BuildRotator, ReadRotator);
-    RegisterBuiltKind<LoseZoneSettings>("LoseZone", BuildLoseZone, ReadLoseZone);
+    RegisterRuledKind<RotatorSettings>("Rotator", BuildRotator, RotatorFields(), CheckRotator);
+    RegisterBuiltKind<LoseZoneSettings>("LoseZone", BuildLoseZone, LoseZoneFields());
 }
 
 }  // namespace stackshot

@@ -173,12 +173,25 @@ struct TargetSettings {
 };
 
 
-void CheckSize(const JsonReader& r, Vector3 size) {
-    if (!(size.x > 0 && size.y > 0 && size.z > 0)) r.Invalid("size", "expected a size above 0 on every axis" + ObjectLabel(r));
-    if (size.x > kTrackWidth * 2) r.Invalid("size", "expected a width of at most 19.2" + ObjectLabel(r));
+// A block or target as wide as two tracks at most.
+constexpr engine::Range kTargetSize[] = {engine::Range{0, kTrackWidth * 2, true}, engine::Above(0), engine::Above(0)};
+
+const std::vector<engine::FieldRule<BulletBlockSettings>>& BulletBlockFields() {
+    using S = BulletBlockSettings;
+    static const std::vector<engine::FieldRule<S>> rules = {
+        {.name = "size", .member = &S::size, .purpose = "the block that stops bullets", .coordinates = kTargetSize},
+    };
+    return rules;
 }
 
-
+const std::vector<engine::FieldRule<TargetSettings>>& TargetFields() {
+    using S = TargetSettings;
+    static const std::vector<engine::FieldRule<S>> rules = {
+        {.name = "health", .member = &S::health, .purpose = "damage the practice target takes", .range = engine::Above(0)},
+        {.name = "size", .member = &S::size, .purpose = "its size", .coordinates = kTargetSize},
+    };
+    return rules;
+}
 
 void BuildBulletBlock(const PlacedObject& o, const BulletBlockSettings& s, Transform& root) {
     auto& go = PlaceInactive(o, root);
@@ -251,17 +264,8 @@ void BuildShooting(engine::Transform& managers, engine::Transform& player) {
 }
 
 void RegisterShootingTrackKinds() {
-    RegisterLayoutKind<BulletBlockSettings>("BulletBlock", BuildBulletBlock,
-                                            [](const JsonReader& r, BulletBlockSettings& s) {
-                                                r.Optional("size", s.size);
-                                                CheckSize(r, s.size);
-                                            });
-    RegisterLayoutKind<TargetSettings>("Target", BuildTarget, [](const JsonReader& r, TargetSettings& s) {
-        r.Optional("health", s.health);
-        r.Optional("size", s.size);
-        if (!(s.health > 0)) r.Invalid("health", "expected a value above 0" + ObjectLabel(r));
-        CheckSize(r, s.size);
-    });
+    RegisterRuledKind<BulletBlockSettings>("BulletBlock", BuildBulletBlock, BulletBlockFields());
+    RegisterRuledKind<TargetSettings>("Target", BuildTarget, TargetFields());
 }
 
 }  // namespace stackshot

@@ -44,12 +44,6 @@ engine::TextMesh& Label(GameObject& parent, const char* name, Vector3 at, int fo
     return text;
 }
 
-void Within(const JsonReader& r, const char* key, float value, float low, float high) {
-    if (!(value >= low && value <= high))
-        r.Invalid(key, "expected " + std::to_string(static_cast<long long>(low)) + " to " +
-                           std::to_string(static_cast<long long>(high)) + ObjectLabel(r));
-}
-
 // --- The finish field ---
 
 struct FinishFieldSettings {
@@ -72,34 +66,43 @@ struct FinishFieldSettings {
 constexpr int kMaxRows = 200, kMaxColumns = 20;
 constexpr int kMaxHealth = 100000000, kMaxHealthGrowth = 1000000;  // the last row's count stays an int
 
-void ReadFinishField(const JsonReader& r, FinishFieldSettings& s) {
-    const bool hasRows = r.Optional("rows", s.rows);
-    r.Optional("columns", s.columns);
-    r.Optional("hexagonSize", s.hexagonSize);
-    r.Optional("hexagonHeight", s.hexagonHeight);
-    r.Optional("rowSpacing", s.rowSpacing);
-    r.Optional("staggered", s.staggered);
-    r.Optional("health", s.health);
-    r.Optional("healthGrowth", s.healthGrowth);
-    const bool hasHealths = r.Optional("healths", s.healths);
-    const bool hasGreen = r.Optional("greenRows", s.greenRows);
-    if (hasHealths && !hasRows) s.rows = static_cast<int>(s.healths.size());
+const std::vector<engine::FieldRule<FinishFieldSettings>>& FinishFieldFields() {
+    using S = FinishFieldSettings;
+    static const std::vector<engine::FieldRule<S>> rules = {
+        {.name = "rows", .member = &S::rows, .purpose = "rows of hexagons (default with `healths`: one per entry)",
+         .range = engine::Between(1, kMaxRows)},
+        {.name = "columns", .member = &S::columns, .purpose = "hexagons in a row (staggered: at least 2, odd rows one fewer)",
+         .range = engine::Between(1, kMaxColumns)},
+        {.name = "hexagonSize", .member = &S::hexagonSize, .purpose = "a hexagon across the track, flat side to flat side",
+         .range = engine::Above(0)},
+        {.name = "hexagonHeight", .member = &S::hexagonHeight, .purpose = "how high a hexagon stands",
+         .range = engine::Above(0)},
+        {.name = "rowSpacing", .member = &S::rowSpacing, .purpose = "distance between rows (0: they touch)",
+         .range = engine::AtLeast(0)},
+        {.name = "staggered", .member = &S::staggered, .purpose = "whether odd rows are shifted half a hexagon"},
+        {.name = "health", .member = &S::health, .purpose = "the first row's hits to blow a hexagon up",
+         .range = engine::Between(1, kMaxHealth)},
+        {.name = "healthGrowth", .member = &S::healthGrowth, .purpose = "hits each row adds to the one before",
+         .range = engine::Between(0, kMaxHealthGrowth)},
+        {.name = "healths", .member = &S::healths, .purpose = "each row's hits, one per row, instead of the two above",
+         .range = engine::Between(1, kMaxHealth)},
+        {.name = "greenRows", .member = &S::greenRows, .purpose = "each row green or not, one per row (none: alternating, the first green)"},
+    };
+    return rules;
+}
 
-    Within(r, "rows", static_cast<float>(s.rows), 1, kMaxRows);
-    Within(r, "columns", static_cast<float>(s.columns), s.staggered ? 2 : 1, kMaxColumns);
-    Above(r, "hexagonSize", s.hexagonSize, 0);
-    Above(r, "hexagonHeight", s.hexagonHeight, 0);
-    AtLeast(r, "rowSpacing", s.rowSpacing, 0);
-    Within(r, "health", static_cast<float>(s.health), 1, kMaxHealth);
-    Within(r, "healthGrowth", static_cast<float>(s.healthGrowth), 0, kMaxHealthGrowth);
+// What the table cannot say: the rows follow `healths` when not given, and the
+// per-row lists match the rows.
+void CheckFinishField(const JsonReader& r, FinishFieldSettings& s) {
+    if (r.Has("healths") && !r.Has("rows")) {
+        s.rows = static_cast<int>(s.healths.size());
+        if (s.rows < 1 || s.rows > kMaxRows)
+            r.Invalid("healths", "expected 1 to " + std::to_string(kMaxRows) + " entries, one per row" + ObjectLabel(r));
+    }
+    if (s.staggered && s.columns < 2) r.Invalid("columns", "expected 2 or more when staggered" + ObjectLabel(r));
     const std::string perRow = "expected one entry per row (" + std::to_string(s.rows) + ")" + ObjectLabel(r);
-    if (hasHealths && s.healths.size() != static_cast<size_t>(s.rows)) r.Invalid("healths", perRow);
-    for (int h : s.healths)
-        if (h < 1 || h > kMaxHealth) {
-            r.Invalid("healths", "expected every row's health from 1 to " + std::to_string(kMaxHealth) + ObjectLabel(r));
-            break;
-        }
-    if (hasGreen && s.greenRows.size() != static_cast<size_t>(s.rows)) r.Invalid("greenRows", perRow);
+    if (r.Has("healths") && s.healths.size() != static_cast<size_t>(s.rows)) r.Invalid("healths", perRow);
+    if (r.Has("greenRows") && s.greenRows.size() != static_cast<size_t>(s.rows)) r.Invalid("greenRows", perRow);
 }
 
 // Inside its hexagon, out of reach: the collider stays off until the hexagon blows up.
@@ -187,16 +190,21 @@ struct WeaponEvolveSettings {
     Vector3 screenMoveOffset{0, 0, 10};
 };
 
-void ReadWeaponEvolve(const JsonReader& r, WeaponEvolveSettings& s) {
-    r.Optional("health", s.health);
-    r.Optional("size", s.size);
-    r.Optional("reachWidth", s.reachWidth);
-    r.Optional("screenMoveOffset", s.screenMoveOffset);
-    AtLeast(r, "health", s.health, 0);
-    PositiveSize(r, "size", s.size);
-    Above(r, "reachWidth", s.reachWidth, 0);
-    // The pieces' target must lie in front of the camera.
-    if (!(s.screenMoveOffset.z > 0)) r.Invalid("screenMoveOffset", "expected a depth (z) above 0" + ObjectLabel(r));
+// The pieces' target must lie in front of the camera.
+constexpr engine::Range kInFront[] = {{}, {}, engine::Above(0)};
+
+const std::vector<engine::FieldRule<WeaponEvolveSettings>>& WeaponEvolveFields() {
+    using S = WeaponEvolveSettings;
+    static const std::vector<engine::FieldRule<S>> rules = {
+        {.name = "health", .member = &S::health, .purpose = "damage that completes it and starts the next weapon step",
+         .range = engine::AtLeast(0)},
+        {.name = "size", .member = &S::size, .purpose = "the crystal block's size", .range = engine::Above(0)},
+        {.name = "reachWidth", .member = &S::reachWidth,
+         .purpose = "width across the track in which the runner passing its front reaches it", .range = engine::Above(0)},
+        {.name = "screenMoveOffset", .member = &S::screenMoveOffset,
+         .purpose = "where its pieces fly to, from the camera (z: the depth in front of it)", .coordinates = kInFront},
+    };
+    return rules;
 }
 
 // A purple crystal block on the layer bullets aim at. The runner's contact is a
@@ -240,8 +248,8 @@ constexpr MeshKind kModelMeshes[] = {MeshKind::Sphere, MeshKind::Box, MeshKind::
 }  // namespace
 
 void RegisterFinishTrackKinds() {
-    RegisterBuiltKind<FinishFieldSettings>("FinishField", BuildFinishField, ReadFinishField);
-    RegisterBuiltKind<WeaponEvolveSettings>("WeaponEvolveObject", BuildWeaponEvolve, ReadWeaponEvolve);
+    RegisterBuiltKind<FinishFieldSettings>("FinishField", BuildFinishField, FinishFieldFields(), CheckFinishField);
+    RegisterBuiltKind<WeaponEvolveSettings>("WeaponEvolveObject", BuildWeaponEvolve, WeaponEvolveFields());
 }
 
 GameObject& BuildPlayerEvolutionHandler(Transform& parent, UpgradePart* evolveUpgrade) {

@@ -32,6 +32,7 @@ using engine::Vector3;
 // --- Settings ---
 
 struct GateSettings {
+    std::string gateTypeName;  // as content writes it, then
     GateType gateType = GateType::FireRate;
     float value = 1;
     int increaseRate = 1;
@@ -43,36 +44,70 @@ struct GatePairSettings {
     GateSettings left, right;
 };
 struct HighGateSettings {
+    std::string gateTypeName;
     GateType gateType = GateType::FireRate;
     float value = 1;
     float height = 1;
 };
 
-// The type by its content name, from the one table of gate types.
-void ReadGateType(const JsonReader& r, const JsonReader& owner, GateType& out) {
-    std::string name;
-    r.Required("gateType", name);
-    if (!r.Has("gateType") || !r.Json()["gateType"].is_string()) return;  // reported already
+// The names content writes, from the one table of gate types.
+constexpr auto kGateTypeNames = [] {
+    std::array<std::string_view, std::size(kGateTypes)> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = kGateTypes[i].name;
+    return names;
+}();
+
+// The type of a name the table let through (an unknown one is reported there).
+GateType TypeNamed(const std::string& name) {
     for (const GateTypeEntry& entry : kGateTypes)
-        if (entry.name == name) {
-            out = entry.type;
-            return;
-        }
-    std::string known;
-    for (const GateTypeEntry& entry : kGateTypes) known += (known.empty() ? "" : ", ") + std::string(entry.name);
-    r.Invalid("gateType", "unknown gate type \"" + name + "\" (known: " + known + ")" + ObjectLabel(owner));
+        if (entry.name == name) return entry.type;
+    return GateType::FireRate;
+}
+
+const std::vector<engine::FieldRule<GateSettings>>& GateFields() {
+    using S = GateSettings;
+    static const std::vector<engine::FieldRule<S>> rules = {
+        {.name = "gateType", .member = &S::gateTypeName, .required = true, .purpose = "what passing the gate raises",
+         .oneOf = kGateTypeNames},
+        {.name = "value", .member = &S::value, .required = true, .purpose = "what it adds at first"},
+        {.name = "increaseRate", .member = &S::increaseRate, .purpose = "what each hit adds to the value"},
+        {.name = "increaseByDamage", .member = &S::increaseByDamage,
+         .purpose = "whether a hit adds its damage instead of the rate"},
+        {.name = "plankHealth", .member = &S::plankHealth, .purpose = "hits the planks in front take (0: none)",
+         .range = engine::AtLeast(0)},
+        {.name = "brickHealth", .member = &S::brickHealth, .purpose = "hits the brick wall in front takes (0: none)",
+         .range = engine::AtLeast(0)},
+    };
+    return rules;
+}
+
+const std::vector<engine::FieldRule<HighGateSettings>>& HighGateFields() {
+    using S = HighGateSettings;
+    static const std::vector<engine::FieldRule<S>> rules = {
+        {.name = "gateType", .member = &S::gateTypeName, .required = true, .purpose = "what touching the gate raises",
+         .oneOf = kGateTypeNames},
+        {.name = "value", .member = &S::value, .required = true, .purpose = "what it adds"},
+        {.name = "height", .member = &S::height, .purpose = "how high it stands: only a tower this tall touches it",
+         .range = engine::AtLeast(HighGate::MinHeight)},
+    };
+    return rules;
 }
 
 // `r` holds the gate's fields; `owner` is the placed object, which names it in messages.
 void ReadGate(const JsonReader& r, const JsonReader& owner, GateSettings& s) {
-    ReadGateType(r, owner, s.gateType);
-    r.Required("value", s.value);
-    r.Optional("increaseRate", s.increaseRate);
-    r.Optional("increaseByDamage", s.increaseByDamage);
-    r.Optional("plankHealth", s.plankHealth);
-    r.Optional("brickHealth", s.brickHealth);
-    for (auto [key, health] : {std::pair{"plankHealth", s.plankHealth}, {"brickHealth", s.brickHealth}})
-        if (health < 0) r.Invalid(key, "expected 0 (none) or more hits" + ObjectLabel(owner));
+    engine::ReadFields(r, s, GateFields(), ObjectLabel(owner));
+    s.gateType = TypeNamed(s.gateTypeName);
+}
+
+// The pair's fields are a gate's, under "left" and under "right".
+std::vector<engine::FieldDoc> GatePairDocs() {
+    std::vector<engine::FieldDoc> docs;
+    for (const char* side : {"left", "right"})
+        for (engine::FieldDoc doc : engine::DocsOf(GateFields())) {
+            doc.name = std::string(side) + "." + doc.name;
+            docs.push_back(std::move(doc));
+        }
+    return docs;
 }
 
 // --- The gate ---
@@ -267,17 +302,17 @@ GameObject& BuildPlankFX(Transform* parent) {
 engine::Template PlankFXTemplate() { return {"PlankFX", BuildPlankFX}; }
 
 void RegisterGateTrackKinds() {
-    RegisterBuiltKind<GateSettings>("Gate", BuildGate, [](const JsonReader& r, GateSettings& s) { ReadGate(r, r, s); });
-    RegisterBuiltKind<GatePairSettings>("GatePair", BuildGatePair, [](const JsonReader& r, GatePairSettings& s) {
-        r.Object("left", [&](const JsonReader& side) { ReadGate(side, r, s.left); });
-        r.Object("right", [&](const JsonReader& side) { ReadGate(side, r, s.right); });
-    });
-    RegisterBuiltKind<HighGateSettings>("HighGate", BuildHighGate, [](const JsonReader& r, HighGateSettings& s) {
-        ReadGateType(r, r, s.gateType);
-        r.Required("value", s.value);
-        r.Optional("height", s.height);
-        AtLeast(r, "height", s.height, HighGate::MinHeight);
-    });
+    RegisterBuiltKind<GateSettings>("Gate", BuildGate, GateFields(),
+                                    [](const JsonReader&, GateSettings& s) { s.gateType = TypeNamed(s.gateTypeName); });
+    RegisterBuiltKind<GatePairSettings>(
+        "GatePair", BuildGatePair,
+        [](const JsonReader& r, GatePairSettings& s) {
+            r.Object("left", [&](const JsonReader& side) { ReadGate(side, r, s.left); });
+            r.Object("right", [&](const JsonReader& side) { ReadGate(side, r, s.right); });
+        },
+        GatePairDocs());
+    RegisterBuiltKind<HighGateSettings>("HighGate", BuildHighGate, HighGateFields(),
+                                        [](const JsonReader&, HighGateSettings& s) { s.gateType = TypeNamed(s.gateTypeName); });
 }
 
 }  // namespace stackshot

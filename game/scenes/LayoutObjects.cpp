@@ -18,20 +18,6 @@ std::string ObjectLabel(const engine::JsonReader& r) {
     return " (" + kind + " \"" + (name.empty() ? kind : name) + "\")";
 }
 
-void Above(const engine::JsonReader& r, const char* key, float value, float minimum) {
-    if (!(value > minimum))
-        r.Invalid(key, "expected a value above " + std::to_string(static_cast<int>(minimum)) + ObjectLabel(r));
-}
-
-void AtLeast(const engine::JsonReader& r, const char* key, float value, float minimum) {
-    if (!(value >= minimum))
-        r.Invalid(key, "expected a value of " + std::to_string(static_cast<int>(minimum)) + " or more" + ObjectLabel(r));
-}
-
-void PositiveSize(const engine::JsonReader& r, const char* key, engine::Vector3 size) {
-    if (!(size.x > 0 && size.y > 0 && size.z > 0)) r.Invalid(key, "expected a size above 0 on every axis" + ObjectLabel(r));
-}
-
 engine::GameObject& PlaceInactive(const PlacedObject& o, engine::Transform& root, const char* tag) {
     auto& go = engine::GameObject::Create(o.name, &root, false);
     go.transform().SetLocalPosition(o.position);

@@ -25,11 +25,6 @@ inline constexpr float kTrackWidth = 9.6f;
 // ` (Kind "name")`, so that a range error names the object as well as the field.
 std::string ObjectLabel(const engine::JsonReader& reader);
 
-// Range checks of a kind's fields; the message names the object as well.
-void Above(const engine::JsonReader& r, const char* key, float value, float minimum);
-void AtLeast(const engine::JsonReader& r, const char* key, float value, float minimum);
-void PositiveSize(const engine::JsonReader& r, const char* key, engine::Vector3 size);
-
 // The placed object's root, made inactive: the kind sets every field before
 // anything of it wakes, then activates it.
 engine::GameObject& PlaceInactive(const PlacedObject& object, engine::Transform& root, const char* tag = nullptr);
@@ -45,10 +40,26 @@ engine::MeshRenderer& Mesh(engine::GameObject& go, engine::MeshKind kind, engine
                            engine::Color color, const char* texture = "");
 
 // Registers a kind whose object (built inactive by `build`) wakes once it is complete.
+// `fields` lists what `read` reads, for the guide.
 template <class T>
 void RegisterBuiltKind(std::string name,
                        engine::GameObject& (*build)(const PlacedObject&, const T&, engine::Transform&),
-                       std::function<void(const engine::JsonReader&, T&)> read);
+                       std::function<void(const engine::JsonReader&, T&)> read,
+                       std::vector<engine::FieldDoc> fields = {});
+
+// Registers a kind whose fields are read by its rule table (engine/assets/FieldRules.h),
+// each problem naming the object, and listed by it in the guide; `check` then
+// reads or checks what a table cannot (a rule between fields).
+template <class T>
+using KindCheck = std::function<void(const engine::JsonReader&, T&)>;
+template <class T>
+void RegisterRuledKind(std::string name, std::function<void(const PlacedObject&, const T&, engine::Transform&)> build,
+                       const std::vector<engine::FieldRule<T>>& rules, KindCheck<T> check = {});
+// The same for a kind built inactive, as RegisterBuiltKind.
+template <class T>
+void RegisterBuiltKind(std::string name,
+                       engine::GameObject& (*build)(const PlacedObject&, const T&, engine::Transform&),
+                       const std::vector<engine::FieldRule<T>>& rules, KindCheck<T> check = {});
 
 }  // namespace stackshot
 
@@ -59,11 +70,34 @@ namespace stackshot {
 template <class T>
 void RegisterBuiltKind(std::string name,
                        engine::GameObject& (*build)(const PlacedObject&, const T&, engine::Transform&),
-                       std::function<void(const engine::JsonReader&, T&)> read) {
+                       std::function<void(const engine::JsonReader&, T&)> read,
+                       std::vector<engine::FieldDoc> fields) {
     RegisterLayoutKind<T>(
         std::move(name),
         [build](const PlacedObject& o, const T& s, engine::Transform& root) { build(o, s, root).SetActive(true); },
-        std::move(read));
+        std::move(read), std::move(fields));
+}
+
+template <class T>
+void RegisterRuledKind(std::string name, std::function<void(const PlacedObject&, const T&, engine::Transform&)> build,
+                       const std::vector<engine::FieldRule<T>>& rules, KindCheck<T> check) {
+    RegisterLayoutKind<T>(
+        std::move(name), std::move(build),
+        [rules, check = std::move(check)](const engine::JsonReader& r, T& s) {
+            engine::ReadFields(r, s, rules, ObjectLabel(r));
+            if (check) check(r, s);
+        },
+        engine::DocsOf(rules));
+}
+
+template <class T>
+void RegisterBuiltKind(std::string name,
+                       engine::GameObject& (*build)(const PlacedObject&, const T&, engine::Transform&),
+                       const std::vector<engine::FieldRule<T>>& rules, KindCheck<T> check) {
+    RegisterRuledKind<T>(
+        std::move(name),
+        [build](const PlacedObject& o, const T& s, engine::Transform& root) { build(o, s, root).SetActive(true); },
+        rules, std::move(check));
 }
 
 }  // namespace stackshot

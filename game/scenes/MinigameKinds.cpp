@@ -54,17 +54,18 @@ struct AmphoraStackSettings {
     float breakForce = 150;
 };
 
-void ReadAmphoraStack(const JsonReader& r, AmphoraStackSettings& s) {
-    r.Optional("health", s.health);
-    r.Optional("jars", s.jars);
-    r.Optional("piecesPerJar", s.piecesPerJar);
-    r.Optional("breakForce", s.breakForce);
-    Above(r, "health", s.health, 0);
-    if (s.jars < 1 || s.jars > kMaxJars)
-        r.Invalid("jars", "expected 1 to " + std::to_string(kMaxJars) + ObjectLabel(r));
-    if (s.piecesPerJar < 1 || s.piecesPerJar > kMaxPiecesPerJar)
-        r.Invalid("piecesPerJar", "expected 1 to " + std::to_string(kMaxPiecesPerJar) + ObjectLabel(r));
-    AtLeast(r, "breakForce", s.breakForce, 0);
+const std::vector<engine::FieldRule<AmphoraStackSettings>>& AmphoraStackFields() {
+    using S = AmphoraStackSettings;
+    static const std::vector<engine::FieldRule<S>> rules = {
+        {.name = "health", .member = &S::health, .purpose = "damage the stack takes, which is the capacity it pays",
+         .range = engine::Above(0)},
+        {.name = "jars", .member = &S::jars, .purpose = "jars in the stack", .range = engine::Between(1, kMaxJars)},
+        {.name = "piecesPerJar", .member = &S::piecesPerJar, .purpose = "pieces each jar breaks into",
+         .range = engine::Between(1, kMaxPiecesPerJar)},
+        {.name = "breakForce", .member = &S::breakForce, .purpose = "push that throws the pieces off",
+         .range = engine::AtLeast(0)},
+    };
+    return rules;
 }
 
 // The shell: rings of curved-looking boards round the jar, bottom ring first,
@@ -150,10 +151,14 @@ struct MinigameAreaSettings {
     float bandLength = 50;  // how far the band reaches back from the area
 };
 
-void ReadMinigameArea(const JsonReader& r, MinigameAreaSettings& s) {
-    r.Optional("header", s.header);
-    r.Optional("bandLength", s.bandLength);
-    Above(r, "bandLength", s.bandLength, 0);
+const std::vector<engine::FieldRule<MinigameAreaSettings>>& MinigameAreaFields() {
+    using S = MinigameAreaSettings;
+    static const std::vector<engine::FieldRule<S>> rules = {
+        {.name = "header", .member = &S::header, .purpose = "the word the area's sign shows after the count"},
+        {.name = "bandLength", .member = &S::bandLength, .purpose = "how far back beside the track the band runs",
+         .range = engine::Above(0)},
+    };
+    return rules;
 }
 
 // One manager of areas and one band line per level, made with its first area.
@@ -222,8 +227,8 @@ GameObject& BuildMinigameArea(const PlacedObject& o, const MinigameAreaSettings&
 }  // namespace
 
 void RegisterMinigameTrackKinds() {
-    RegisterBuiltKind<AmphoraStackSettings>("AmphoraStack", BuildAmphoraStack, ReadAmphoraStack);
-    RegisterBuiltKind<MinigameAreaSettings>("MinigameArea", BuildMinigameArea, ReadMinigameArea);
+    RegisterBuiltKind<AmphoraStackSettings>("AmphoraStack", BuildAmphoraStack, AmphoraStackFields());
+    RegisterBuiltKind<MinigameAreaSettings>("MinigameArea", BuildMinigameArea, MinigameAreaFields());
 }
 
 void ConfigureAmphoraPieceLayer(engine::PhysicsWorld& physics) {

@@ -3,6 +3,8 @@
 #include "game/scenes/LayoutObjects.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/JsonReader.h"
@@ -149,8 +151,22 @@ GameObject& BuildStickman(Transform* parent) {
 
 struct CardSettings {
     int cardAge = 1;
+    std::string cardTypeName = "Add";  // as content writes it, then
     StickmanCard::CardType cardType = StickmanCard::CardType::Add;
 };
+
+constexpr std::string_view kCardTypeNames[] = {"Add", "Replace"};
+
+const std::vector<engine::FieldRule<CardSettings>>& CardFields() {
+    using S = CardSettings;
+    static const std::vector<engine::FieldRule<S>> rules = {
+        {.name = "cardAge", .member = &S::cardAge, .purpose = "the age of the stickman the card gives",
+         .range = engine::Between(1, Stickman::kAgeCount)},
+        {.name = "cardType", .member = &S::cardTypeName,
+         .purpose = "whether the stickman joins the tower or takes the place of one", .oneOf = kCardTypeNames},
+    };
+    return rules;
+}
 
 constexpr Vector3 kCardSize{2.4f, 3.2f, 0.2f};
 constexpr float kFaceOffset = 0.25f;  // each figure stands this far in front of its face
@@ -238,12 +254,8 @@ void BuildTower(Transform& playerRoot) {
 }
 
 void RegisterStickmanTrackKinds() {
-    RegisterLayoutKind<CardSettings>("StickmanCard", BuildCard, [](const engine::JsonReader& r, CardSettings& s) {
-        r.Optional("cardAge", s.cardAge);
-        r.OptionalEnum("cardType", s.cardType,
-                       {{"Add", StickmanCard::CardType::Add}, {"Replace", StickmanCard::CardType::Replace}});
-        if (s.cardAge < 1 || s.cardAge > Stickman::kAgeCount)
-            r.Invalid("cardAge", "expected an age from 1 to " + std::to_string(Stickman::kAgeCount) + ObjectLabel(r));
+    RegisterRuledKind<CardSettings>("StickmanCard", BuildCard, CardFields(), [](const engine::JsonReader&, CardSettings& s) {
+        s.cardType = s.cardTypeName == "Replace" ? StickmanCard::CardType::Replace : StickmanCard::CardType::Add;
     });
 }
 

@@ -168,49 +168,82 @@ GameObject& BuildFloor(const PlacedObject& o, const FloorSettings& s, Transform&
     return go;
 }
 
+// The kinds' fields, a table each (engine/assets/FieldRules.h).
+template <class T>
+using Rules = std::vector<engine::FieldRule<T>>;
+
+const Rules<ObstacleSettings>& ObstacleFields() {
+    using S = ObstacleSettings;
+    static const Rules<S> rules = {
+        {.name = "size", .member = &S::size, .purpose = "the block that knocks the runner back", .range = engine::Above(0)},
+    };
+    return rules;
+}
+
+const Rules<SpeedZoneSettings>& SpeedZoneFields() {
+    using S = SpeedZoneSettings;
+    static const Rules<S> rules = {
+        {.name = "speed", .member = &S::speed, .required = true,
+         .purpose = "the runner's forward speed on the zone; 0 stops it until something runs it again",
+         .range = engine::AtLeast(0)},
+        {.name = "length", .member = &S::length, .purpose = "how far the zone runs ahead of its position",
+         .range = engine::Above(0)},
+        {.name = "width", .member = &S::width, .purpose = "its width across the track", .range = engine::Above(0)},
+    };
+    return rules;
+}
+
+const Rules<ForceBackSettings>& ForceBackFields() {
+    using S = ForceBackSettings;
+    static const Rules<S> rules = {
+        {.name = "jumpDistance", .member = &S::jumpDistance, .purpose = "how far back the pad throws the runner",
+         .range = engine::AtLeast(0)},
+        {.name = "jumpPower", .member = &S::jumpPower, .purpose = "height of that throw", .range = engine::AtLeast(0)},
+        {.name = "jumpTime", .member = &S::jumpTime, .purpose = "seconds the throw takes", .range = engine::Above(0)},
+        {.name = "workOnce", .member = &S::workOnce, .purpose = "whether the pad throws only the first time"},
+        {.name = "size", .member = &S::size, .purpose = "the pad's size", .range = engine::Above(0)},
+    };
+    return rules;
+}
+
+const Rules<FinishLineSettings>& FinishLineFields() {
+    using S = FinishLineSettings;
+    static const Rules<S> rules = {
+        {.name = "width", .member = &S::width, .purpose = "its width across the track", .range = engine::Above(0)},
+    };
+    return rules;
+}
+
+const Rules<EnemySettings>& EnemyFields() {
+    using S = EnemySettings;
+    static const Rules<S> rules = {
+        {.name = "health", .member = &S::health, .purpose = "bullets it takes to fall, one point each",
+         .range = engine::Between(1, Enemy::MaxHealth)},
+        {.name = "carriesMoney", .member = &S::carriesMoney, .purpose = "whether it drops a money pickup when it falls"},
+    };
+    return rules;
+}
+
+const Rules<FloorSettings>& FloorFields() {
+    using S = FloorSettings;
+    static const Rules<S> rules = {
+        {.name = "length", .member = &S::length, .required = true, .purpose = "how far it runs ahead of its position",
+         .range = engine::Above(0)},
+        {.name = "width", .member = &S::width, .purpose = "its width across the track", .range = engine::Above(0)},
+    };
+    return rules;
+}
+
 }  // namespace
 
 void RegisterRunnerTrackKinds() {
-    RegisterBuiltKind<MoneySettings>("Money", BuildMoney, [](const JsonReader&, MoneySettings&) {});
-    RegisterBuiltKind<ObstacleSettings>("Obstacle", BuildObstacle, [](const JsonReader& r, ObstacleSettings& s) {
-        r.Optional("size", s.size);
-        PositiveSize(r, "size", s.size);
-    });
-    RegisterBuiltKind<SpeedZoneSettings>("SpeedZone", BuildSpeedZone, [](const JsonReader& r, SpeedZoneSettings& s) {
-        r.Required("speed", s.speed);
-        r.Optional("length", s.length);
-        r.Optional("width", s.width);
-        AtLeast(r, "speed", s.speed, 0);  // 0 stops the runner until something runs it again
-        Above(r, "length", s.length, 0);
-        Above(r, "width", s.width, 0);
-    });
-    RegisterBuiltKind<ForceBackSettings>("ForceBack", BuildForceBack, [](const JsonReader& r, ForceBackSettings& s) {
-        r.Optional("jumpDistance", s.jumpDistance);
-        r.Optional("jumpPower", s.jumpPower);
-        r.Optional("jumpTime", s.jumpTime);
-        r.Optional("workOnce", s.workOnce);
-        r.Optional("size", s.size);
-        AtLeast(r, "jumpDistance", s.jumpDistance, 0);
-        AtLeast(r, "jumpPower", s.jumpPower, 0);
-        Above(r, "jumpTime", s.jumpTime, 0);
-        PositiveSize(r, "size", s.size);
-    });
-    RegisterBuiltKind<FinishLineSettings>("FinishLine", BuildFinishLine, [](const JsonReader& r, FinishLineSettings& s) {
-        r.Optional("width", s.width);
-        Above(r, "width", s.width, 0);
-    });
-    RegisterBuiltKind<EnemySettings>("Enemy", BuildEnemy, [](const JsonReader& r, EnemySettings& s) {
-        r.Optional("health", s.health);
-        r.Optional("carriesMoney", s.carriesMoney);
-        if (s.health < 1 || s.health > Enemy::MaxHealth)
-            r.Invalid("health", "expected 1 to " + std::to_string(Enemy::MaxHealth) + ObjectLabel(r));
-    });
-    RegisterBuiltKind<FloorSettings>("Floor", BuildFloor, [](const JsonReader& r, FloorSettings& s) {
-        r.Required("length", s.length);
-        r.Optional("width", s.width);
-        if (r.Has("length")) Above(r, "length", s.length, 0);  // a missing one is reported once
-        Above(r, "width", s.width, 0);
-    });
+    RegisterBuiltKind<MoneySettings>("Money", BuildMoney, [](const JsonReader&, MoneySettings&) {});  // no fields of its own
+    RegisterBuiltKind<ObstacleSettings>("Obstacle", BuildObstacle, ObstacleFields());
+    RegisterBuiltKind<SpeedZoneSettings>("SpeedZone", BuildSpeedZone, SpeedZoneFields());
+    RegisterBuiltKind<ForceBackSettings>("ForceBack", BuildForceBack, ForceBackFields());
+    RegisterBuiltKind<FinishLineSettings>("FinishLine", BuildFinishLine, FinishLineFields());
+    RegisterBuiltKind<EnemySettings>("Enemy", BuildEnemy, EnemyFields());
+    RegisterBuiltKind<FloorSettings>("Floor", BuildFloor, FloorFields());
 }
 
 }  // namespace stackshot

@@ -63,7 +63,7 @@ TEST_F(GateKindsTest, BadSettingsFailAtLoadInOneLineNamingTheObjectAndTheField) 
         const char* says;
     } cases[] = {
         {R"({"kind": "Gate", "name": "G", "gateType": "Speed", "value": 1})", "objects[0].gateType",
-         "known: FireRange, FireRate, Damage, Evolution, Money"},
+         R"(expected one of "FireRange", "FireRate", "Damage", "Evolution", "Money", got "Speed")"},
         {R"({"kind": "Gate", "name": "G", "value": 1})", "objects[0].gateType", "missing"},
         {std::string(R"({"kind": "GatePair", "name": "G", "right": )") + kSide +
              R"(, "left": {"gateType": "Money", "value": 5, "plankHealth": -1}})",
