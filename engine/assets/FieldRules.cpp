@@ -135,6 +135,10 @@ std::string ValueText(const Vector3& value) {
     const float values[3] = {value.x, value.y, value.z};
     return ListText(values, 3);
 }
+std::string ValueText(const Color& value) {
+    const float values[4] = {value.r, value.g, value.b, value.a};
+    return ListText(values, 4);
+}
 
 void Read(const JsonReader& reader, const RuleSpec& checks, float& out) {
     if (ReadPresent(reader, checks, out)) CheckNumber(reader, checks, checks.name, checks.range, out);
@@ -178,6 +182,8 @@ void Read(const JsonReader& reader, const RuleSpec& checks, Vector3& out) {
     const float values[3] = {out.x, out.y, out.z};
     CheckVector(reader, checks, values);
 }
+
+void Read(const JsonReader& reader, const RuleSpec& checks, Color& out) { ReadPresent(reader, checks, out); }
 
 }  // namespace field_rules
 }  // namespace engine

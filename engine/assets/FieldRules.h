@@ -1,7 +1,7 @@
 #pragma once
-// The rules of an asset's plain fields (numbers, texts, lists and vectors of
-// numbers), written once as a table per asset type: field, whether it must be
-// there, what it may hold and what it is for. The asset's loader reads those
+// The rules of an asset's plain fields (numbers, texts, colours, lists and
+// vectors of numbers), written once as a table per asset type: field, whether
+// it must be there, what it may hold and what it is for. The asset's loader reads those
 // fields through its table, so a value out of range is refused where it is read,
 // and the same way at start-up and in `stackshot validate` (both load through
 // the loader); the designers' guide lists the same table (DocsOf, FieldsMarkdown).
@@ -19,6 +19,7 @@
 
 #include "engine/assets/JsonReader.h"
 #include "engine/assets/MathJson.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -44,7 +45,7 @@ enum class Order { Any, Rising };
 template <class A>
 struct FieldRule {
     using Member = std::variant<float A::*, int A::*, bool A::*, std::string A::*, std::vector<float> A::*,
-                                std::vector<int> A::*, std::vector<bool> A::*, Vector2 A::*, Vector3 A::*>;
+                                std::vector<int> A::*, std::vector<bool> A::*, Vector2 A::*, Vector3 A::*, Color A::*>;
     std::string_view name;
     Member member;
     bool required = false;                     // else the asset's default stands when absent
@@ -95,6 +96,7 @@ std::string ValueText(const std::vector<int>& value);
 std::string ValueText(const std::vector<bool>& value);
 std::string ValueText(const Vector2& value);
 std::string ValueText(const Vector3& value);
+std::string ValueText(const Color& value);
 
 // One field by kind of value: reads it when present (or reports it missing) and
 // checks what it holds.
@@ -107,6 +109,7 @@ void Read(const JsonReader& reader, const RuleSpec& rule, std::vector<int>& out)
 void Read(const JsonReader& reader, const RuleSpec& rule, std::vector<bool>& out);
 void Read(const JsonReader& reader, const RuleSpec& rule, Vector2& out);
 void Read(const JsonReader& reader, const RuleSpec& rule, Vector3& out);
+void Read(const JsonReader& reader, const RuleSpec& rule, Color& out);  // no range: any colour
 }  // namespace field_rules
 
 // Reads every field of `rules` from `reader` (an object) into `asset`, in table

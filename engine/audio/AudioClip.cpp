@@ -4,9 +4,14 @@
 
 namespace engine {
 
-void LoadAudioClip(AudioClip& clip, JsonReader& reader) {
-    reader.Optional("length", clip.length);
-    if (clip.length < 0) reader.Invalid("length", "expected a length of 0 seconds or more");
+const std::vector<FieldRule<AudioClip>>& AudioClipFields() {
+    static const std::vector<FieldRule<AudioClip>> rules = {
+        {.name = "length", .member = &AudioClip::length, .purpose = "seconds the sound lasts at its normal pitch",
+         .range = AtLeast(0)},
+    };
+    return rules;
 }
+
+void LoadAudioClip(AudioClip& clip, JsonReader& reader) { ReadFields(reader, clip, AudioClipFields()); }
 
 }  // namespace engine

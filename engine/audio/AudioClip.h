@@ -5,12 +5,12 @@
 // ({"type": "AudioClip", "name": "Shoot", "length": 0.2}); code may also make
 // them as plain values.
 #include <string>
+#include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/FieldRules.h"
 
 namespace engine {
-
-class JsonReader;
 
 class AudioClip : public Asset {
 public:
@@ -20,6 +20,8 @@ public:
     float length = 0;  // seconds at pitch 1
 };
 
+// The clip's fields, read by LoadAudioClip and listed in the designers' guide.
+const std::vector<FieldRule<AudioClip>>& AudioClipFields();
 void LoadAudioClip(AudioClip& clip, JsonReader& reader);
 
 }  // namespace engine

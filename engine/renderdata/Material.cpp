@@ -5,11 +5,19 @@
 
 namespace engine {
 
-void LoadMaterial(Material& m, JsonReader& reader) {
-    reader.Required("color", m.color);
-    reader.Optional("texture", m.texture);
-    reader.Optional("mainTextureOffset", m.mainTextureOffset);
-    reader.Optional("mainTextureScale", m.mainTextureScale);
+const std::vector<FieldRule<Material>>& MaterialFields() {
+    using M = Material;
+    static const std::vector<FieldRule<M>> rules = {
+        {.name = "color", .member = &M::color, .required = true,
+         .purpose = "\"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)] from 0 to 1"},
+        {.name = "texture", .member = &M::texture,
+         .purpose = "a drawn texture by name (\"stripes\", \"checker\", ...); empty: plain colour"},
+        {.name = "mainTextureOffset", .member = &M::mainTextureOffset, .purpose = "how far the texture is shifted"},
+        {.name = "mainTextureScale", .member = &M::mainTextureScale, .purpose = "how often the texture repeats"},
+    };
+    return rules;
 }
+
+void LoadMaterial(Material& m, JsonReader& reader) { ReadFields(reader, m, MaterialFields()); }
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 // Renderers share materials, so changing one changes every renderer that uses
 // it (MeshRenderer::material() makes a renderer its own copy).
 #include <string>
+#include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/FieldRules.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
@@ -21,6 +23,8 @@ public:
     Vector2 mainTextureScale{1, 1};
 };
 
+// The material's fields, read by LoadMaterial and listed in the designers' guide.
+const std::vector<FieldRule<Material>>& MaterialFields();
 void LoadMaterial(Material& m, JsonReader& reader);
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "game/boot/FieldLists.h"
 
 #include "engine/assets/FieldRules.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/renderdata/Material.h"
 #include "game/core/GameConfig.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelLayout.h"
@@ -32,7 +34,9 @@ std::string FieldListsMarkdown() {
            Section("`Currency` (`Currency.json`)", engine::DocsOf(CurrencyFields())) + "\n" +
            Section("`GameLevel` (`levels/`)", engine::DocsOf(LevelFields())) + "\n" +
            Section("`LevelLayout` (`scenes/`)", engine::DocsOf(LevelLayoutFields())) + "\n" +
-           Section("each object of a layout's `objects`", engine::DocsOf(PlacedObjectFields())) + LayoutKindSections();
+           Section("each object of a layout's `objects`", engine::DocsOf(PlacedObjectFields())) + "\n" +
+           Section("`Material` (`materials/`)", engine::DocsOf(engine::MaterialFields())) + "\n" +
+           Section("`AudioClip` (`audio/`)", engine::DocsOf(engine::AudioClipFields())) + LayoutKindSections();
 }
 
 }  // namespace stackshot
