@@ -7,7 +7,6 @@
 #include "game/boot/BuildList.h"
 #include "game/core/GameConfig.h"
 #include "game/levels/LevelLayout.h"
-#include "game/levels/LevelLoader.h"
 #include "game/levels/LevelSystem.h"
 
 namespace stackshot {
@@ -35,9 +34,10 @@ void CheckLevels(const engine::AssetDatabase& db, Problems& p, std::vector<std::
     const auto lists = db.LoadAll<BuildList>();
     const auto systems = db.LoadAll<LevelSystem>();
     if (lists.size() != 1) return p.Add("content: expected one BuildList, found " + std::to_string(lists.size()));
+    // Its loader holds "Game" at build index 0 and "Level{n}" at build index n,
+    // and the chapters' loader a level in every chapter: what is left are the
+    // rules across files.
     const BuildList& build = *lists.front();
-    if (build.scenes.empty() || build.scenes.front() != LevelLoader::MainSceneName)
-        p.Add(build, "scenes[0]", std::string("expected the main scene \"") + LevelLoader::MainSceneName + "\" first");
     std::set<std::string> layouts;
     for (const LevelLayout* layout : db.LoadAll<LevelLayout>()) {
         layouts.insert(layout->scene);
@@ -46,10 +46,6 @@ void CheckLevels(const engine::AssetDatabase& db, Problems& p, std::vector<std::
     }
     int reached = 0;
     for (const LevelSystem* system : systems) reached = std::max(reached, system->TotalLevelCount());
-    for (const LevelSystem* system : systems)
-        if (system->TotalLevelCount() == 0) p.Add(*system, "levels", "expected at least one chapter with a level");
-    // The build list's own loader holds "Level{n}" at build index n, so the level
-    // scenes it has are the ones after "Game".
     const int built = std::max(0, static_cast<int>(build.scenes.size()) - 1);
     if (reached > built)
         warnings.push_back(build.file + ": field \"scenes\": the chapters hold " + std::to_string(reached) +
@@ -58,12 +54,6 @@ void CheckLevels(const engine::AssetDatabase& db, Problems& p, std::vector<std::
                            std::to_string(reached) + (reached > built + 1 ? " play" : " plays") + " \"Level1\"");
     for (int n = 1; n <= std::min(reached, built); ++n) {
         const std::string scene = "Level" + std::to_string(n);
-        const auto at = std::find(build.scenes.begin(), build.scenes.end(), scene);
-        if (at == build.scenes.end())
-            p.Add(build, "scenes", "level " + std::to_string(n) + " of the chapters needs \"" + scene + "\"");
-        else if (at - build.scenes.begin() != n)
-            p.Add(build, "scenes[" + std::to_string(at - build.scenes.begin()) + "]",
-                  "\"" + scene + "\" must be at build index " + std::to_string(n));
         if (!layouts.count(scene)) p.Add("content: no LevelLayout lays out \"" + scene + "\"");
     }
     for (size_t i = static_cast<size_t>(reached) + 1; i < build.scenes.size(); ++i)
