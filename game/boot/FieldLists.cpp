@@ -6,9 +6,12 @@
 #include "game/core/GameConfig.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelLayout.h"
+#include "game/levels/LevelSystem.h"
+#include "game/levels/Zoning.h"
 #include "game/progression/Currency.h"
 #include "game/progression/UpgradePart.h"
 #include "game/scenes/MainScene.h"
+#include "game/ui/TutorialData.h"
 
 namespace stackshot {
 namespace {
@@ -33,10 +36,14 @@ std::string FieldListsMarkdown() {
            Section("`UpgradePart` (`upgrades/`)", engine::DocsOf(UpgradePartFields())) + "\n" +
            Section("`Currency` (`Currency.json`)", engine::DocsOf(CurrencyFields())) + "\n" +
            Section("`GameLevel` (`levels/`)", engine::DocsOf(LevelFields())) + "\n" +
+           Section("`GameLevelSystem` (`levels/LevelSystem.json`)", engine::DocsOf(LevelSystemFields())) + "\n" +
+           Section("each zone of `Zoning`'s `zones` (`levels/Zoning.json`)", engine::DocsOf(ZoneFields())) + "\n" +
            Section("`LevelLayout` (`scenes/`)", engine::DocsOf(LevelLayoutFields())) + "\n" +
            Section("each object of a layout's `objects`", engine::DocsOf(PlacedObjectFields())) + "\n" +
            Section("`Material` (`materials/`)", engine::DocsOf(engine::MaterialFields())) + "\n" +
-           Section("`AudioClip` (`audio/`)", engine::DocsOf(engine::AudioClipFields())) + LayoutKindSections();
+           Section("`AudioClip` (`audio/`)", engine::DocsOf(engine::AudioClipFields())) + "\n" +
+           Section("each entry of `TutorialManager`'s `tutorialData` (`tutorials/`)", engine::DocsOf(TutorialDataFields())) +
+           LayoutKindSections();
 }
 
 }  // namespace stackshot

@@ -132,21 +132,32 @@ const std::vector<engine::FieldRule<Level>>& LevelFields() {
 
 void LoadLevel(Level& level, engine::JsonReader& reader) { engine::ReadFields(reader, level, LevelFields()); }
 
+const std::vector<engine::FieldRule<LevelSystem>>& LevelSystemFields() {
+    using S = LevelSystem;
+    static const std::vector<engine::FieldRule<S>> rules = {
+        {.name = "restartChapterIndex", .member = &S::restartChapterIndex, .required = true,
+         .purpose = "the chapter play goes on with after the last level, counted from 0", .range = engine::AtLeast(0)},
+        {.name = "restartLevelIndex", .member = &S::restartLevelIndex, .required = true,
+         .purpose = "the level of that chapter it goes on with, counted from 0", .range = engine::AtLeast(0)},
+    };
+    return rules;
+}
+
 void LoadLevelSystem(LevelSystem& s, engine::JsonReader& r) {
     r.Required("levels", s.levels);
     r.Reference("onLevelsReset", s.onLevelsReset);
     r.Reference("onChapterReset", s.onChapterReset);
     r.Reference("onLevelPassed", s.onLevelPassed);
     r.Reference("onChapterPassed", s.onChapterPassed);
-    r.Required("restartChapterIndex", s.restartChapterIndex);
-    r.Required("restartLevelIndex", s.restartLevelIndex);
+    engine::ReadFields(r, s, LevelSystemFields());
     if (s.levels.empty()) r.Invalid("levels", "expected at least one chapter");
     for (size_t i = 0; i < s.levels.size(); ++i)
         if (s.levels[i].levels.empty()) r.Invalid("levels", "chapter " + std::to_string(i) + " has no level");
-    if (s.restartChapterIndex < 0 || s.restartChapterIndex >= static_cast<int>(s.levels.size()))
+    // The restart point must lie inside the chapters (below 0 the table refused already).
+    if (s.restartChapterIndex < 0 || s.restartLevelIndex < 0) return;
+    if (s.restartChapterIndex >= static_cast<int>(s.levels.size()))
         r.Invalid("restartChapterIndex", "expected a chapter index below " + std::to_string(s.levels.size()));
-    else if (s.restartLevelIndex < 0 ||
-             s.restartLevelIndex >= static_cast<int>(s.levels[s.restartChapterIndex].levels.size()))
+    else if (s.restartLevelIndex >= static_cast<int>(s.levels[s.restartChapterIndex].levels.size()))
         r.Invalid("restartLevelIndex", "expected a level index of chapter " + std::to_string(s.restartChapterIndex));
 }
 

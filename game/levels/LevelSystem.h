@@ -68,6 +68,9 @@ private:
 class GameLevelSystem : public LevelSystem {};
 
 void ReadJson(const engine::JsonReader& reader, LevelSystem::SubLevel& out);
+// The chapters' plain fields (the restart point), read by LoadLevelSystem and
+// listed in the designers' guide; the chapters themselves name level assets.
+const std::vector<engine::FieldRule<LevelSystem>>& LevelSystemFields();
 void LoadLevelSystem(LevelSystem& system, engine::JsonReader& reader);
 
 }  // namespace stackshot

@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/FieldRules.h"
 #include "engine/math/Color.h"
-
-namespace engine { class JsonReader; }
 
 namespace stackshot {
 
@@ -20,6 +19,8 @@ public:
     void ShowNextSkin() {}
 };
 
+// A zone's fields, read by ReadJson and listed in the designers' guide.
+const std::vector<engine::FieldRule<Zoning::Zone>>& ZoneFields();
 void ReadJson(const engine::JsonReader& reader, Zoning::Zone& zone);
 void LoadZoning(Zoning& zoning, engine::JsonReader& reader);
 

@@ -16,12 +16,21 @@ void TutorialData::Show() {
     engine::Prefs::SetInt(TutorialName(), 1);
 }
 
+const std::vector<engine::FieldRule<TutorialData>>& TutorialDataFields() {
+    using T = TutorialData;
+    static const std::vector<engine::FieldRule<T>> rules = {
+        {.name = "level", .member = &T::level, .required = true,
+         .purpose = "the level it is shown on, counted from 0 over every chapter", .range = engine::AtLeast(0)},
+        {.name = "tutorialName", .member = &T::tutorialName, .required = true,
+         .purpose = "its name (not empty): once shown, the store keeps it under \"tutorial_\" + the name"},
+    };
+    return rules;
+}
+
 void ReadJson(const engine::JsonReader& r, TutorialData& out) {
-    r.Required("level", out.level);
-    r.Required("tutorialName", out.tutorialName);
+    engine::ReadFields(r, out, TutorialDataFields());
     if (r.Has("onTutorialShowed")) r.Reference("onTutorialShowed", out.showedChannels);
-    if (out.tutorialName.empty()) r.Invalid("tutorialName", "expected a non-empty name");
-    if (out.level < 0) r.Invalid("level", "expected a level index of 0 or more");
+    if (r.Has("tutorialName") && out.tutorialName.empty()) r.Invalid("tutorialName", "expected a non-empty name");
 }
 
 }  // namespace stackshot

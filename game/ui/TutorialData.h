@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/FieldRules.h"
 #include "engine/base/Event.h"
 
 namespace engine {
-class JsonReader;
 class VoidEventChannel;
 }  // namespace engine
 
@@ -32,6 +32,8 @@ public:
     void Show();
 };
 
+// A tutorial's plain fields, read by ReadJson and listed in the designers' guide.
+const std::vector<engine::FieldRule<TutorialData>>& TutorialDataFields();
 void ReadJson(const engine::JsonReader& reader, TutorialData& out);
 
 }  // namespace stackshot

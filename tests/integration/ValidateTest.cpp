@@ -102,6 +102,14 @@ TEST(Validate, ContentThatLoadsButCannotBePlayedIsRefusedByItsFieldsRule) {
         {"an age that takes no evolution", "stickmen/Age01.json", "\"Evolution\": 20", "\"Evolution\": 0", "Evolution"},
         {"an object far off the track", "scenes/Level1.json", "[0, 0, 15]", "[1e308, 0, 15]", "objects[1].position"},
         {"an object far behind the start", "scenes/Level1.json", "[0, 0, 15]", "[0, 0, -1e9]", "objects[1].position[2]"},
+        {"a restart before the first chapter", "levels/LevelSystem.json", "\"restartChapterIndex\": 1",
+         "\"restartChapterIndex\": -1", "restartChapterIndex"},
+        {"a tutorial before the first level", "tutorials/TutorialManager.json", "\"level\": 0", "\"level\": -1",
+         "tutorialData[0].level"},
+        {"a zone without fog", "levels/Zoning.json", ", \"fog\": \"#cfeeff\"", "", "zones[0].fog"},
+        {"a material without a colour", "materials/Dead.json", "\"color\"", "\"colour\"", "color"},
+        {"a sound that ends before it starts", "audio/sfx_gate_hit.json", "\"length\": 0.12", "\"length\": -0.12",
+         "length"},
     };
     for (const auto& c : cases)
         ExpectRefusedByBoth(
