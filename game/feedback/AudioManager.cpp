@@ -6,17 +6,15 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/rx/Rx.h"
 #include "game/core/EventManager.h"
+#include "game/core/Needed.h"
 
 namespace stackshot {
 
 void AudioManager::OnEnable() {
     // Once: the bus never drops a subscription before the scene goes.
     if (subscribed_) return;
-    auto* bus = EventManager::Instance();
-    if (!bus) {
-        engine::Log::Error("AudioManager: no EventManager to subscribe to");
-        return;
-    }
+    EventManager* bus = Needed<EventManager>("AudioManager", "EventManager");
+    if (!bus) return;
     subscribed_ = true;
     engine::Ref<AudioManager> self(this);
     bus->SubscribeEvent(GameEventType::GameWon, [self] {

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <string>
 
-#include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -21,8 +20,7 @@ namespace stackshot {
 namespace {
 
 void TakeEffect(const char* pool, engine::Vector3 position) {
-    if (auto* pools = PoolManager::Instance()) pools->GetFromPool(pool, position);
-    else engine::Log::Error(std::string("FinishObject: no PoolManager in the scene for \"") + pool + "\"");
+    if (auto* pools = Needed<PoolManager>("FinishObject", "PoolManager")) pools->GetFromPool(pool, position);
 }
 
 engine::MeshRenderer* RendererOf(engine::GameObject* model) {

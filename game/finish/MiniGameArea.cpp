@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/base/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/Needed.h"
 #include "game/core/RunStats.h"
 #include "game/feedback/VFXManager.h"
 #include "game/progression/PlayerStats.h"
@@ -17,12 +17,9 @@
 namespace stackshot {
 
 int MiniGameArea::SpareCapacity() const {
-    auto* stats = PlayerStats::Instance();
-    auto* tower = StickmanManager::Instance();
-    if (!stats || !tower) {
-        engine::Log::Error("MiniGameArea: no PlayerStats or StickmanManager in the scene");
-        return 0;
-    }
+    const PlayerStats* stats = Needed<PlayerStats>("MiniGameArea", "PlayerStats");
+    const StickmanManager* tower = Needed<StickmanManager>("MiniGameArea", "StickmanManager");
+    if (!stats || !tower) return 0;
     return stats->CapacityLevel() - static_cast<int>(tower->Stickmen().size());
 }
 
@@ -42,13 +39,10 @@ void MiniGameArea::GetReward() {
     if (auto* vfx = VFXManager::Instance()) vfx->Play(FXTypes::GateEnter, here + engine::Vector3::Up() * kEffectHeight);
     if (spare <= 0) return;
 
-    auto* pools = PoolManager::Instance();
-    auto* tower = StickmanManager::Instance();
-    auto* animations = StickmanAnimations::Instance();
-    if (!pools || !tower) {
-        engine::Log::Error("MiniGameArea: no PoolManager or StickmanManager to pay out stickmen");
-        return;
-    }
+    PoolManager* pools = Needed<PoolManager>("MiniGameArea", "PoolManager");
+    StickmanManager* tower = Needed<StickmanManager>("MiniGameArea", "StickmanManager");
+    auto* animations = StickmanAnimations::Instance();  // a look only: without it they simply appear
+    if (!pools || !tower) return;
     int paid = 0;
     for (; paid < spare; ++paid) {
         auto* stickman = pools->GetFromPool<Stickman>("Stickman", here, engine::Quaternion::Identity(), true);

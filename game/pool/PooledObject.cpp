@@ -1,9 +1,9 @@
 #include "game/pool/PooledObject.h"
 
-#include "engine/base/Log.h"
 #include "engine/rx/Rx.h"
 #include "engine/scene/GameObject.h"
 #include "game/pool/PoolManager.h"
+#include "game/core/Needed.h"
 
 namespace stackshot {
 
@@ -20,8 +20,7 @@ void PooledObject::Spawn(std::string_view pool, engine::Vector3 position, engine
 }
 
 void PooledObject::Kill() {
-    if (auto* pools = PoolManager::Instance()) pools->ReturnToPool(gameObject(), 0);
-    else engine::Log::Error("PooledObject: no PoolManager to return '" + gameObject().name() + "' to");
+    if (auto* pools = Needed<PoolManager>("PooledObject", "PoolManager")) pools->ReturnToPool(gameObject(), 0);
 }
 
 void PooledObject::OnDisable() { lifeTimer_.Dispose(); }

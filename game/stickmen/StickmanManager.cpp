@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/seq/Sequences.h"
 #include "game/core/EventManager.h"
+#include "game/core/Needed.h"
 #include "game/core/Tuning.h"
 #include "game/core/GameStatus.h"
 #include "game/core/StickmanData.h"
@@ -61,8 +62,8 @@ void StickmanManager::Start() {
 
 void StickmanManager::CheckCapasity() {
     auto* stats = PlayerStats::Instance();
-    auto* pools = PoolManager::Instance();
     const int missing = stats ? stats->CapacityLevel() - static_cast<int>(stickmen.size()) : 0;
+    PoolManager* pools = missing > 0 ? Needed<PoolManager>("StickmanManager", "PoolManager") : nullptr;
     for (int i = 0; i < missing && pools; ++i) {
         auto* stickman = pools->GetFromPool<Stickman>("Stickman", transform().position(),
                                                       engine::Quaternion::Identity(), true);

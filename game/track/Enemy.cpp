@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/TextMesh.h"
@@ -11,12 +10,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/pool/PoolManager.h"
+#include "game/core/Needed.h"
 
 namespace stackshot {
 namespace {
 void TakeEffect(const char* pool, engine::Vector3 position) {
-    if (auto* pools = PoolManager::Instance()) pools->GetFromPool(pool, position);
-    else engine::Log::Error(std::string("Enemy: no PoolManager in the scene for \"") + pool + "\"");
+    if (auto* pools = Needed<PoolManager>("Enemy", "PoolManager")) pools->GetFromPool(pool, position);
 }
 }  // namespace
 

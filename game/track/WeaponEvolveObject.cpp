@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UILayout.h"
+#include "game/core/Needed.h"
 #include "game/core/Tuning.h"
 #include "game/track/PlayerEvolutionHandler.h"
 #include "game/pool/PoolManager.h"
@@ -55,11 +56,12 @@ void WeaponEvolveObject::TakeDamage(float damage, engine::Vector3) {
 
 void WeaponEvolveObject::SpawnPieces() {
     const int count = Tuning().WeaponEvolveObjectPieceCount;
-    PoolManager* pools = PoolManager::Instance();
+    PoolManager* pools = Needed<PoolManager>("WeaponEvolveObject", "PoolManager");
+    if (!pools) return;
     const engine::Vector3 origin = transform().position();
     for (int i = 0; i < count; ++i) {
         const engine::Vector3 at = origin + engine::Vector3{Random::Range(-kSpreadX, kSpreadX), kRise + Random::Range(0.0f, kSpreadY), 0};
-        engine::GameObject* piece = pools ? pools->GetFromPool(kPiecePool, at) : nullptr;
+        engine::GameObject* piece = pools->GetFromPool(kPiecePool, at);
         if (!piece) {
             if (!reportedMissing) engine::Log::Error(std::string("WeaponEvolveObject: no \"") + kPiecePool + "\" pool");
             reportedMissing = true;

@@ -9,6 +9,7 @@
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/HapticManager.h"
 #include "game/levels/LevelManager.h"
+#include "game/core/Needed.h"
 
 namespace stackshot {
 namespace {
@@ -40,11 +41,8 @@ void SettingsMenu::OnAdminPanelClick() {
 }
 
 void SettingsMenu::ToggleSound() {
-    auto* audio = AudioManager::Instance();
-    if (!audio) {
-        engine::Log::Error("SettingsMenu: no AudioManager to switch the sound");
-        return;
-    }
+    AudioManager* audio = Needed<AudioManager>("SettingsMenu", "AudioManager");
+    if (!audio) return;
     soundTween.Kill(/*complete=*/true);
     audio->ToggleSound();
     soundState = !soundState;
@@ -53,11 +51,8 @@ void SettingsMenu::ToggleSound() {
 }
 
 void SettingsMenu::ToggleHaptic() {
-    auto* haptics = HapticManager::Instance();
-    if (!haptics) {
-        engine::Log::Error("SettingsMenu: no HapticManager to switch the vibration");
-        return;
-    }
+    HapticManager* haptics = Needed<HapticManager>("SettingsMenu", "HapticManager");
+    if (!haptics) return;
     hapticTween.Kill(/*complete=*/true);
     haptics->ToggleHaptic();
     hapticState = !hapticState;
@@ -66,8 +61,7 @@ void SettingsMenu::ToggleHaptic() {
 }
 
 void SettingsMenu::RestartLevel() {
-    if (auto* levels = LevelManager::Instance()) levels->RestartLevel();
-    else engine::Log::Error("SettingsMenu: no LevelManager to restart the level");
+    if (auto* levels = Needed<LevelManager>("SettingsMenu", "LevelManager")) levels->RestartLevel();
 }
 
 void SettingsMenu::OpenSettingsPanel() {
