@@ -1,5 +1,8 @@
 #include "game/boot/FieldLists.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/assets/FieldRules.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/renderdata/Material.h"
@@ -20,11 +23,15 @@ std::string Section(const std::string& title, const std::vector<engine::FieldDoc
     return "### " + title + "\n\n" + (docs.empty() ? "No fields of its own.\n" : engine::FieldsMarkdown(docs));
 }
 
-// Every layout kind's own fields, in the order the kinds register.
+// Every layout kind's own fields, by name: the order the kinds registered in
+// depends on what ran before in the process.
 std::string LayoutKindSections() {
     RegisterLayoutKinds();  // again is harmless: a kind registered twice replaces itself
+    std::vector<const LayoutKind*> kinds;
+    for (const LayoutKind& kind : LayoutKinds::All()) kinds.push_back(&kind);
+    std::sort(kinds.begin(), kinds.end(), [](const LayoutKind* a, const LayoutKind* b) { return a->name < b->name; });
     std::string text;
-    for (const LayoutKind& kind : LayoutKinds::All()) text += "\n" + Section("layout kind `" + kind.name + "`", kind.fields);
+    for (const LayoutKind* kind : kinds) text += "\n" + Section("layout kind `" + kind->name + "`", kind->fields);
     return text;
 }
 

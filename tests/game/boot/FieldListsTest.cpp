@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "game/boot/FieldLists.h"
+#include "game/scenes/BehaviourKinds.h"
 
 namespace stackshot {
 namespace {
@@ -23,13 +24,24 @@ std::string GuideFieldLists(const std::string& guide) {
     return "(no fields:begin / fields:end lines)";
 }
 
-TEST(FieldLists, TheGuideListsTheFieldsAsTheRuleTablesStateThem) {
+std::string Guide() {
     std::ifstream file(STACKSHOT_CONTENT_DIR "/README.md");
-    ASSERT_TRUE(file) << STACKSHOT_CONTENT_DIR "/README.md";
+    EXPECT_TRUE(file) << STACKSHOT_CONTENT_DIR "/README.md";
     std::ostringstream guide;
     guide << file.rdbuf();
-    EXPECT_EQ(GuideFieldLists(guide.str()), FieldListsMarkdown())
+    return GuideFieldLists(guide.str());
+}
+
+TEST(FieldLists, TheGuideListsTheFieldsAsTheRuleTablesStateThem) {
+    EXPECT_EQ(Guide(), FieldListsMarkdown())
         << "content/README.md's field lists differ from the rule tables: make content-fields rewrites them";
+}
+
+// A test that ran before in the same process may have registered some kinds
+// already (as one test binary does in the browser): the lists stay the same.
+TEST(FieldLists, TheListsDoNotDependOnWhichKindsRegisteredFirst) {
+    RegisterBehaviourTrackKinds();
+    EXPECT_EQ(Guide(), FieldListsMarkdown());
 }
 
 }  // namespace
