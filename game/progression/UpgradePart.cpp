@@ -1,5 +1,9 @@
 #include "game/progression/UpgradePart.h"
 
+#include <array>
+#include <iterator>
+#include <string_view>
+
 #include "engine/assets/FieldRules.h"
 #include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
@@ -80,10 +84,29 @@ void UpgradePart::Upgrade() {
     else engine::Log::Error("UpgradePart " + name + ": no event bus to raise " + std::string(ToString(eventType)));
 }
 
+namespace {
+
+// The events a purchase may raise, and their names as content writes them.
+constexpr GameEventType kPurchases[] = {GameEventType::EvolutionUpgradePurchased, GameEventType::CapacityUpgradePurchased,
+                                        GameEventType::FireRateUpgradePurchased, GameEventType::IncomeUpgradePurchased};
+
+const std::array<std::string_view, std::size(kPurchases)>& PurchaseNames() {
+    static const auto names = [] {
+        std::array<std::string_view, std::size(kPurchases)> out{};
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = ToString(kPurchases[i]);
+        return out;
+    }();
+    return names;
+}
+
+}  // namespace
+
 const std::vector<engine::FieldRule<UpgradePart>>& UpgradePartFields() {
     using U = UpgradePart;
     using engine::Between;
     static const std::vector<engine::FieldRule<U>> rules = {
+        {.name = "eventType", .member = &U::eventTypeName, .required = true,
+         .purpose = "the event a purchase raises, the track's own", .oneOf = PurchaseNames()},
         {.name = "defaultValue", .member = &U::defaultValue, .required = true, .purpose = "the track's value at level 0",
          .range = Between(0, 1'000'000)},
         {.name = "increaseValue", .member = &U::increaseValue, .required = true,
@@ -99,22 +122,9 @@ const std::vector<engine::FieldRule<UpgradePart>>& UpgradePartFields() {
 }
 
 void LoadUpgradePart(UpgradePart& u, engine::JsonReader& r) {
-    std::string type;
-    r.Required("eventType", type);
-    constexpr GameEventType purchases[] = {GameEventType::EvolutionUpgradePurchased,
-                                           GameEventType::CapacityUpgradePurchased,
-                                           GameEventType::FireRateUpgradePurchased,
-                                           GameEventType::IncomeUpgradePurchased};
-    bool known = false;
-    for (GameEventType p : purchases)
-        if (ToString(p) == type) {
-            u.eventType = p;
-            known = true;
-        }
-    if (!known)
-        r.Invalid("eventType", "expected one of EvolutionUpgradePurchased, CapacityUpgradePurchased, "
-                               "FireRateUpgradePurchased, IncomeUpgradePurchased, got \"" + type + "\"");
     engine::ReadFields(r, u, UpgradePartFields());
+    for (GameEventType p : kPurchases)  // the table let only their names through
+        if (ToString(p) == u.eventTypeName) u.eventType = p;
 }
 
 }  // namespace stackshot

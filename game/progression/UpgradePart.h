@@ -26,6 +26,7 @@ class UpgradePart : public engine::Asset {
 public:
     // Raised on the bus after a purchase.
     GameEventType eventType = GameEventType::EvolutionUpgradePurchased;
+    std::string eventTypeName;  // eventType as content writes it, read by the table
     float defaultValue = 0;    // value at level 0
     float increaseValue = 0;   // value added per level
     float defaultPrice = 1.5f; // price per level
