@@ -8,7 +8,7 @@
 #include "game/levels/LevelLayout.h"
 #include "game/scenes/BehaviourKinds.h"
 #include "game/behaviours/ObjectRotator.h"
-#include "tests/engine/assets/TempDir.h"
+#include "tests/support/LayoutFiles.h"
 #include "tests/support/RefusedLoad.h"
 #include "tests/game/behaviours/BehaviourFixture.h"
 
@@ -16,18 +16,13 @@ namespace stackshot {
 namespace {
 
 struct UtilKindsTest : test::BehaviourFixture {
-    engine::test::TempDir dir;
-    engine::AssetDatabase layouts;
+    stackshot::test::LayoutFiles layouts;
 
     UtilKindsTest() {
         RegisterBehaviourTrackKinds();
-        layouts.RegisterType<LevelLayout>("LevelLayout", LoadLevelLayout);
     }
     const LevelLayout& Load(const std::string& object) {
-        const auto file =
-            dir.Write("Props.json", R"({"type": "LevelLayout", "scene": "Level9", "objects": [)" + object + "]}");
-        layouts.LoadFile(file);
-        return *layouts.LoadAll<LevelLayout>().front();
+        return layouts.Load("Props", object);
     }
 };
 

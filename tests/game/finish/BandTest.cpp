@@ -14,6 +14,7 @@
 #include "game/scenes/MinigameKinds.h"
 #include "tests/game/stickmen/BulletWorld.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/LayoutFiles.h"
 
 namespace stackshot {
 namespace {
@@ -24,22 +25,20 @@ using engine::test::AllocationScope;
 using Stage = BandObject::Stage;
 
 struct BandTest : testing::BulletWorld {
-    engine::AssetDatabase layouts;
+    stackshot::test::LayoutFiles layouts;
     engine::Material a, b, c;  // outlive the scene, which cleans them when it goes
 
     void SetUp() override {
         BulletWorld::SetUp();
         RegisterMinigameTrackKinds();
-        layouts.RegisterType<LevelLayout>("LevelLayout", LoadLevelLayout);
         config->BandObjectJumpSpeed = 3;
         config->BandForwardSpeed = 10;
     }
 
     GameObject& Level(const std::string& objects) {
-        layouts.LoadFile(
-            dir.Write("Band.json", R"({"type": "LevelLayout", "scene": "Level9", "objects": [)" + objects + "]}"));
+        const LevelLayout& layout = layouts.Load("Band", objects);
         auto& root = GameObject::Create("Level");
-        for (const PlacedObject& o : layouts.Find<LevelLayout>("Band")->objects) o.type->build(o, root.transform());
+        layouts.Build(layout, root.transform());
         Frames(1);
         return root;
     }

@@ -22,6 +22,7 @@
 #include "game/scenes/FinishKinds.h"
 #include "game/pool/PoolManager.h"
 #include "tests/game/progression/ProgressionWorld.h"
+#include "tests/support/LayoutFiles.h"
 #include "tests/support/RefusedLoad.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -49,7 +50,6 @@ struct FinishTest : testing::ProgressionWorld {
         config->HexagonGreenMat = &green;
         config->HexagonBlueMat = &blue;
         RegisterFinishTrackKinds();
-        layouts.RegisterType<LevelLayout>("LevelLayout", LoadLevelLayout);
         BuildManagers();
     }
 
@@ -67,17 +67,13 @@ struct FinishTest : testing::ProgressionWorld {
     }
 
     const LevelLayout& Layout(const std::string& name, const std::string& objects) {
-        layouts.LoadFile(dir.Write(name + ".json", R"({"type": "LevelLayout", "scene": "Level9", "objects": [)" +
-                                                       objects + "]}"));
-        const LevelLayout* layout = layouts.Find<LevelLayout>(name);
-        EXPECT_NE(layout, nullptr);
-        return *layout;
+        return layouts.Load(name, objects);
     }
 
     // Builds the layout's objects under a level root and lets them start; the field is named "Field".
     GameObject& Build(const LevelLayout& layout) {
         GameObject& level = GameObject::Create("Level");
-        for (const PlacedObject& o : layout.objects) o.type->build(o, level.transform());
+        layouts.Build(layout, level.transform());
         Frames(1);
         Transform* field = level.transform().Find("Field");
         EXPECT_NE(field, nullptr);
@@ -107,7 +103,7 @@ struct FinishTest : testing::ProgressionWorld {
         return field.GetComponent<FinishManager>()->highScoreSign->localPosition().z;
     }
 
-    engine::AssetDatabase layouts;
+    stackshot::test::LayoutFiles layouts;
     PoolManager* pools = nullptr;
     engine::Material green, blue;
 };

@@ -18,6 +18,7 @@
 #include "game/track/Amphora.h"
 #include "game/track/AmphoraParent.h"
 #include "game/track/AmphoraPiece.h"
+#include "tests/support/LayoutFiles.h"
 #include "tests/support/RefusedLoad.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
@@ -27,19 +28,16 @@ namespace {
 using engine::GameObject;
 
 struct MinigameKindsTest : testing::ProgressionWorld {
-    engine::AssetDatabase layouts;
+    stackshot::test::LayoutFiles layouts;
 
     void SetUp() override {
         ProgressionWorld::SetUp();
         engine::Layers::SetName(10, "Target");
         Load();
         RegisterMinigameTrackKinds();
-        layouts.RegisterType<LevelLayout>("LevelLayout", LoadLevelLayout);
     }
     const LevelLayout& Layout(const std::string& objects) {
-        layouts.LoadFile(
-            dir.Write("Minigame.json", R"({"type": "LevelLayout", "scene": "Level9", "objects": [)" + objects + "]}"));
-        return *layouts.Find<LevelLayout>("Minigame");
+        return layouts.Load("Minigame", objects);
     }
 };
 

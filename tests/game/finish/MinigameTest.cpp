@@ -13,8 +13,8 @@
 #include "game/scenes/MinigameKinds.h"
 #include "game/track/HealthScript.h"
 #include "game/ui/TextIndicator.h"
-#include "tests/engine/assets/TempDir.h"
 #include "tests/game/stickmen/StickmanWorld.h"
+#include "tests/support/LayoutFiles.h"
 
 namespace stackshot {
 namespace {
@@ -24,14 +24,12 @@ using engine::GameObject;
 // The real tower on the project's content, with room for twenty stickmen, and
 // level objects placed by their layout kinds.
 struct MinigameTest : stickmantest::StickmanWorld {
-    engine::test::TempDir dir;
-    engine::AssetDatabase layouts;
+    stackshot::test::LayoutFiles layouts;
     int levels = 0;
 
     void SetUp() override {
         StickmanWorld::SetUp();
         RegisterMinigameTrackKinds();
-        layouts.RegisterType<LevelLayout>("LevelLayout", LoadLevelLayout);
         config->CapasityThresholds.clear();
         for (int i = 1; i <= 20; ++i) config->CapasityThresholds.push_back(static_cast<float>(i));
         config->MaxStickmanCount = 20;
@@ -40,10 +38,9 @@ struct MinigameTest : stickmantest::StickmanWorld {
     // The objects (JSON) in a level root of their own, woken by one frame.
     GameObject& Level(const std::string& objects) {
         const std::string name = "Level" + std::to_string(++levels);
-        layouts.LoadFile(
-            dir.Write(name + ".json", R"({"type": "LevelLayout", "scene": "Level9", "objects": [)" + objects + "]}"));
+        const LevelLayout& layout = layouts.Load(name, objects);
         auto& root = GameObject::Create(name);
-        for (const PlacedObject& o : layouts.Find<LevelLayout>(name)->objects) o.type->build(o, root.transform());
+        layouts.Build(layout, root.transform());
         Frames(1);
         return root;
     }

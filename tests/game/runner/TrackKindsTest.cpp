@@ -12,7 +12,7 @@
 #include "game/progression/Currency.h"
 #include "game/runner/SpeedObstacle.h"
 #include "game/track/Enemy.h"
-#include "tests/engine/assets/TempDir.h"
+#include "tests/support/LayoutFiles.h"
 #include "tests/support/RefusedLoad.h"
 #include "tests/game/runner/RunnerTrack.h"
 
@@ -35,23 +35,19 @@ TEST_F(TrackKindsTest, BadLayoutDataFailsAtLoadNamingTheFileTheObjectAndTheField
         {R"({"kind": "Obstacle", "size": [2, 0, 1]})", "objects[1].size", "Obstacle \"Obstacle\""},
         {R"({"kind": "Floor", "length": 100, "widht": 5})", "objects[1].widht", "did you mean \"width\""},
     };
-    engine::AssetDatabase layouts;
-    layouts.RegisterType<LevelLayout>("LevelLayout", LoadLevelLayout);
+    stackshot::test::LayoutFiles layouts;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
-        const auto file =
-            dir.Write("Broken.json", std::string(R"({"type": "LevelLayout", "scene": "Level9", "objects": [)") +
-                                         R"({"kind": "Money"}, )" + c.object + "]}");
-        testing::ExpectRefused([&] { layouts.LoadFile(file); }, {"Broken.json", c.field, c.says});
+        testing::ExpectRefused([&] { layouts.Load("Broken", std::string(R"({"kind": "Money"}, )") + c.object); },
+                               {"Broken.json", c.field, c.says});
     }
 }
 
 // Every level of the content is a run that can be won by running straight on.
 TEST_F(TrackKindsTest, EveryLevelOfTheContentIsWonRunningStraightAheadAndPaysMoney) {
-    engine::AssetDatabase layouts;
-    layouts.RegisterType<LevelLayout>("LevelLayout", LoadLevelLayout);
-    layouts.LoadDirectory(std::string(STACKSHOT_CONTENT_DIR) + "/scenes");
-    auto all = layouts.LoadAll<LevelLayout>();
+    stackshot::test::LayoutFiles layouts;
+    layouts.database.LoadDirectory(std::string(STACKSHOT_CONTENT_DIR) + "/scenes");
+    auto all = layouts.database.LoadAll<LevelLayout>();
     ASSERT_EQ(all.size(), 10u);
     auto number = [](const LevelLayout* l) { return std::stoi(l->scene.substr(5)); };  // "Level12" -> 12
     std::sort(all.begin(), all.end(), [&](auto* a, auto* b) { return number(a) < number(b); });

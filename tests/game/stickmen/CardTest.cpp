@@ -8,25 +8,22 @@
 #include "game/levels/LevelLayout.h"
 #include "game/stickmen/StickmanCard.h"
 #include "game/combat/CumulativeDamage.h"
+#include "tests/support/LayoutFiles.h"
 #include "tests/support/RefusedLoad.h"
-#include "tests/engine/assets/TempDir.h"
 
 namespace stackshot::stickmantest {
 namespace {
 
 struct Card : StickmanWorld {
-    engine::test::TempDir dir;
     StickmanCard* card = nullptr;
 
     // A card read and built through the layout kind, woken on the next frame.
     void PlaceCard(int age, const char* type) {
         RegisterStickmanTrackKinds();
-        engine::AssetDatabase layouts;
-        layouts.RegisterType<LevelLayout>("LevelLayout", LoadLevelLayout);
-        layouts.LoadFile(dir.Write("CardLevel.json", R"({"type": "LevelLayout", "scene": "Level9", "objects": [)"
-                                                     R"({"kind": "StickmanCard", "position": [0, 0, 20], "cardAge": )" +
-                                                         std::to_string(age) + R"(, "cardType": ")" + type + "\"}]}"));
-        const PlacedObject o = layouts.Find<LevelLayout>("CardLevel")->objects.at(0);
+        stackshot::test::LayoutFiles layouts;
+        const std::string object = R"({"kind": "StickmanCard", "position": [0, 0, 20], "cardAge": )" +
+                                   std::to_string(age) + R"(, "cardType": ")" + type + "\"}";
+        const PlacedObject o = layouts.Load("CardLevel", object).objects.at(0);
         auto& root = engine::GameObject::Create("Level");
         o.type->build(o, root.transform());
         card = root.GetComponentInChildren<StickmanCard>();
@@ -116,9 +113,7 @@ TEST_F(Card, CollectingHandsTheShownStickmanOverOnce) {
 
 TEST_F(Card, BadSettingsFailAtLoadNamingTheObjectAndTheField) {
     RegisterStickmanTrackKinds();
-    engine::test::TempDir dir;
-    engine::AssetDatabase layouts;
-    layouts.RegisterType<LevelLayout>("LevelLayout", LoadLevelLayout);
+    stackshot::test::LayoutFiles layouts;
     struct Case {
         const char* object;
         const char* field;
@@ -129,9 +124,7 @@ TEST_F(Card, BadSettingsFailAtLoadNamingTheObjectAndTheField) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
-        const auto file = dir.Write("Broken.json", std::string(R"({"type": "LevelLayout", "scene": "Level9", "objects": [)") +
-                                                       c.object + "]}");
-        testing::ExpectRefused([&] { layouts.LoadFile(file); }, {c.field});
+        testing::ExpectRefused([&] { layouts.Load("Broken", c.object); }, {c.field});
     }
 }
 

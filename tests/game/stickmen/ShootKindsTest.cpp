@@ -8,6 +8,7 @@
 #include "game/levels/LevelLayout.h"
 #include "game/track/HealthScript.h"
 #include "tests/game/stickmen/BulletWorld.h"
+#include "tests/support/LayoutFiles.h"
 
 namespace stackshot {
 namespace {
@@ -18,16 +19,11 @@ struct ShootKindsTest : testing::BulletWorld {
     void SetUp() override {
         BulletWorld::SetUp();
         RegisterShootingTrackKinds();
-        layouts.RegisterType<LevelLayout>("LevelLayout", LoadLevelLayout);
     }
     const LevelLayout& Layout(const std::string& objects) {
-        layouts.LoadFile(
-            dir.Write("Shooting.json", R"({"type": "LevelLayout", "scene": "Level9", "objects": [)" + objects + "]}"));
-        const LevelLayout* layout = layouts.Find<LevelLayout>("Shooting");
-        EXPECT_NE(layout, nullptr);
-        return *layout;
+        return layouts.Load("Shooting", objects);
     }
-    engine::AssetDatabase layouts;
+    stackshot::test::LayoutFiles layouts;
 };
 
 TEST_F(ShootKindsTest, BadSettingsFailAtLoadInOneLineNamingTheObjectAndTheField) {

@@ -18,6 +18,7 @@
 #include "game/track/HealthScript.h"
 #include "game/ui/TextIndicator.h"
 #include "tests/game/stickmen/BulletWorld.h"
+#include "tests/support/LayoutFiles.h"
 
 namespace stackshot {
 namespace {
@@ -29,7 +30,7 @@ using engine::Vector3;
 // the layout kind (the top jar is the first one exposed).
 struct AmphoraTest : testing::BulletWorld {
     engine::LogCapture log;  // the stats run without upgrade tracks here
-    engine::AssetDatabase layouts;
+    stackshot::test::LayoutFiles layouts;
     PlayerStats* stats = nullptr;
     engine::TextMesh* indicator = nullptr;
     AmphoraParent* stack = nullptr;
@@ -39,7 +40,6 @@ struct AmphoraTest : testing::BulletWorld {
     void SetUp() override {
         BulletWorld::SetUp();
         RegisterMinigameTrackKinds();
-        layouts.RegisterType<LevelLayout>("LevelLayout", LoadLevelLayout);
         auto& text = GameObject::Create("Indicator").AddComponent<engine::TextMesh>();
         auto& shown = text.gameObject().AddComponent<TextIndicator>();
         shown.textMesh = &text;
@@ -56,12 +56,9 @@ struct AmphoraTest : testing::BulletWorld {
                                    std::to_string(stackHealth) + R"(, "jars": )" + std::to_string(jars) +
                                    R"(, "piecesPerJar": )" + std::to_string(pieces) + "}";
         const std::string name = "Stack" + std::to_string(++stacks);
-        layouts.LoadFile(dir.Write(name + ".json", R"({"type": "LevelLayout", "scene": "Level9", "objects": [)" +
-                                                       object + "]}"));
-        const LevelLayout* layout = layouts.Find<LevelLayout>(name);
-        ASSERT_NE(layout, nullptr);
+        const LevelLayout& layout = layouts.Load(name, object);
         GameObject& level = GameObject::Create("Level");
-        layout->objects.front().type->build(layout->objects.front(), level.transform());
+        layouts.Build(layout, level.transform());
         Frames(1);
         stack = level.transform().Find("AmphoraStack")->gameObject().GetComponent<AmphoraParent>();
         health = stack->gameObject().GetComponent<HealthScript>();

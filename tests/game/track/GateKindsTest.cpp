@@ -17,6 +17,7 @@
 #include "game/track/HighGate.h"
 #include "game/progression/Currency.h"
 #include "tests/game/runner/RunnerTrack.h"
+#include "tests/support/LayoutFiles.h"
 #include "tests/support/RefusedLoad.h"
 #include "tests/game/stickmen/BulletWorld.h"
 
@@ -28,27 +29,22 @@ using engine::Vector3;
 
 // Gate kinds loaded through a level layout, in a world with real bullets.
 struct GateKindsTest : testing::BulletWorld {
-    engine::AssetDatabase layouts;
+    stackshot::test::LayoutFiles layouts;
     engine::Material green, greenFrame, red, redFrame;
 
     void SetUp() override {
         BulletWorld::SetUp();
         engine::Layers::SetName(9, "Gate");
         RegisterGateTrackKinds();
-        layouts.RegisterType<LevelLayout>("LevelLayout", LoadLevelLayout);
         config->GreenGateMats = {&green, &greenFrame};
         config->RedGateMats = {&red, &redFrame};
     }
     const LevelLayout& Layout(const std::string& objects) {
-        layouts.LoadFile(
-            dir.Write("Gates.json", R"({"type": "LevelLayout", "scene": "Level9", "objects": [)" + objects + "]}"));
-        const LevelLayout* layout = layouts.Find<LevelLayout>("Gates");
-        EXPECT_NE(layout, nullptr);
-        return *layout;
+        return layouts.Load("Gates", objects);
     }
     GameObject& Build(const std::string& objects) {
         GameObject& level = GameObject::Create("Level");
-        for (const PlacedObject& o : Layout(objects).objects) o.type->build(o, level.transform());
+        layouts.Build(Layout(objects), level.transform());
         Frames(1);
         return level;
     }

@@ -24,6 +24,7 @@
 #include "game/pool/PoolManager.h"
 #include "tests/game/progression/ProgressionWorld.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/LayoutFiles.h"
 
 namespace stackshot {
 namespace {
@@ -282,12 +283,9 @@ struct WeaponEvolveKindTest : WeaponEvolutionTest {
     void SetUp() override {
         WeaponEvolutionTest::SetUp();
         RegisterFinishTrackKinds();
-        layouts.RegisterType<LevelLayout>("LevelLayout", LoadLevelLayout);
     }
     const LevelLayout& Layout(const std::string& objects) {
-        layouts.LoadFile(
-            dir.Write("Evolve.json", R"({"type": "LevelLayout", "scene": "Level9", "objects": [)" + objects + "]}"));
-        return *layouts.Find<LevelLayout>("Evolve");
+        return layouts.Load("Evolve", objects);
     }
     Bullet& Shot(float damage) {
         Bullet* b = pools->GetFromPool<Bullet>("Bullet", Vector3{0, 1, 0}, engine::Quaternion::Identity(), false);
@@ -296,7 +294,7 @@ struct WeaponEvolveKindTest : WeaponEvolutionTest {
         b->Fire(damage, 0, {0, 1, 20});
         return *b;
     }
-    engine::AssetDatabase layouts;
+    stackshot::test::LayoutFiles layouts;
 };
 
 TEST_F(WeaponEvolveKindTest, BulletsHitTheBlockUntilTheRunnerReachesItsFrontAnywhereAcrossTheTrack) {

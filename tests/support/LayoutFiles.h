@@ -1,0 +1,37 @@
+#pragma once
+// Level layouts written from a test's JSON: `<name>.json` holds a LevelLayout
+// of the given objects, in a folder of its own (so a world that loads its own
+// content folder never sees them), read through the layout kinds registered so
+// far. Registers nothing but the LevelLayout type; the test registers the kinds.
+#include <filesystem>
+#include <string>
+
+#include "engine/assets/AssetDatabase.h"
+#include "game/levels/LevelLayout.h"
+#include "tests/engine/assets/TempDir.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace stackshot::test {
+
+class LayoutFiles {
+public:
+    LayoutFiles();
+
+    // The file for `objects` (the inside of the JSON list), not loaded yet:
+    // for tests of what a load refuses.
+    std::filesystem::path Write(const std::string& name, const std::string& objects) const;
+    // Writes and loads `<name>.json` and returns its layout; a refused file throws.
+    const LevelLayout& Load(const std::string& name, const std::string& objects);
+    // Builds every object of `layout` by its kind under `root`.
+    static void Build(const LevelLayout& layout, engine::Transform& root);
+
+    engine::AssetDatabase database;
+
+private:
+    engine::test::TempDir dir_;
+};
+
+}  // namespace stackshot::test
