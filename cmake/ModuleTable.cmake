@@ -12,7 +12,7 @@ stackshot_module(engine/compat      FOLDERS engine/compat                       
 stackshot_module(engine/assets      FOLDERS engine/assets                         USES engine/math)
 stackshot_module(engine/runtime     FOLDERS engine/runtime engine/scene engine/time USES engine/base engine/math)
 stackshot_module(engine/renderdata  FOLDERS engine/renderdata                     USES engine/assets)
-stackshot_module(engine/channels    FOLDERS engine/channels                       USES engine/assets)
+stackshot_module(engine/channels    FOLDERS engine/channels                       USES engine/assets engine/base)
 stackshot_module(engine/prefs       FOLDERS engine/prefs                          USES engine/base)
 stackshot_module(engine/input       FOLDERS engine/input                          USES engine/channels engine/runtime)
 stackshot_module(engine/ui          FOLDERS engine/ui                             USES engine/input)

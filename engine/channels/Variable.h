@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/assets/Asset.h"
-#include "engine/channels/ListenerList.h"
+#include "engine/base/ListenerList.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/channels/ListenerList.h"
+#include "engine/base/ListenerList.h"
 #include "engine/input/Finger.h"
 #include "engine/math/Vector.h"
 

@@ -5,7 +5,7 @@
 // must come faster than it drains. The excess of a hit is dropped.
 #include <vector>
 
-#include "engine/channels/ListenerList.h"
+#include "engine/base/ListenerList.h"
 #include "engine/scene/Component.h"
 #include "game/combat/IDamageable.h"
 

@@ -5,7 +5,7 @@
 // (Add) or swaps it for the weakest one (Replace).
 #include <cstdint>
 
-#include "engine/channels/ListenerList.h"
+#include "engine/base/ListenerList.h"
 #include "engine/scene/Component.h"
 #include "game/combat/ICollectable.h"
 

@@ -5,7 +5,7 @@
 // away when its health script dies.
 #include <vector>
 
-#include "engine/channels/ListenerList.h"
+#include "engine/base/ListenerList.h"
 #include "engine/scene/Component.h"
 #include "game/combat/IHitRedirect.h"
 

@@ -3,7 +3,7 @@
 // the health to digitLimit decimals (halves to even) and tells the listeners;
 // at 0 the object dies, once. It can show the health as a number, as a bar
 // whose back part trails the front, and pop the object's scale on each hit.
-#include "engine/channels/ListenerList.h"
+#include "engine/base/ListenerList.h"
 #include "engine/scene/Component.h"
 #include "game/combat/IDamageable.h"
 #include "game/behaviours/KeyframeCurve.h"

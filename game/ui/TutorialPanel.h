@@ -1,7 +1,7 @@
 #pragma once
 // The hint of a tutorial level: once the first tutorial was shown on this
 // level, the run's start shows the content for skipTutorialDuration seconds.
-#include "engine/channels/ListenerList.h"
+#include "engine/base/ListenerList.h"
 #include "engine/rx/Subscription.h"
 #include "engine/scene/Component.h"
 

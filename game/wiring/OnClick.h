@@ -1,7 +1,7 @@
 #pragma once
 // Calls `onClicked` when the primary pointer goes down on this object's collider:
 // the first collider on the main camera's ray through the pointer belongs to it.
-#include "engine/channels/ListenerList.h"
+#include "engine/base/ListenerList.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 

@@ -8,7 +8,7 @@
 // equals in every respect.
 #include <functional>
 
-#include "engine/channels/ListenerList.h"
+#include "engine/base/ListenerList.h"
 #include "engine/scene/SceneManager.h"
 
 namespace stackshot::framework {

@@ -1,7 +1,7 @@
 #pragma once
 // While enabled, each scene loaded additively (a level into the main scene) calls
 // `onHappened` with the scene and the mode; single-mode loads are ignored.
-#include "engine/channels/ListenerList.h"
+#include "engine/base/ListenerList.h"
 #include "engine/base/Event.h"
 #include "engine/scene/SceneManager.h"
 #include "game/wiring/EventRaiser.h"

@@ -4,7 +4,7 @@
 // that collider, after `startDuration` (see ContactRaiser.h).
 #include <functional>
 
-#include "engine/channels/ListenerList.h"
+#include "engine/base/ListenerList.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 #include "game/wiring/ContactRaiser.h"
