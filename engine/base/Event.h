@@ -1,28 +1,24 @@
 #pragma once
-// A list of callbacks wired by content or by a scene builder (an editor-style
-// event): buttons' clicks, the end of a tween animation, raisers. Invoking
-// runs every callback in the order added; a callback may add more safely.
-#include <functional>
-#include <vector>
+// A list of callbacks wired by content or by a scene builder: buttons' clicks,
+// the end of a tween animation, raisers. Invoking runs every callback in the
+// order added, under ListenerList's rule for changes made during a call.
+#include "engine/base/ListenerList.h"
 
 namespace engine {
 
 template <class... Args>
 class Event {
 public:
-    using Fn = std::function<void(Args...)>;
-    void AddListener(Fn fn) { listeners_.push_back(std::move(fn)); }
-    void RemoveAllListeners() { listeners_.clear(); }
-    int listenerCount() const { return static_cast<int>(listeners_.size()); }
-    void Invoke(Args... args) const {
-        // By index and on a copy: a listener may add listeners or clear the list.
-        auto copy = listeners_;
-        for (auto& fn : copy)
-            if (fn) fn(args...);
-    }
+    using Fn = typename ListenerList<Args...>::Callback;
+    // An empty callback is not added and gets id 0.
+    ListenerId AddListener(Fn fn) { return listeners_.Add(std::move(fn)); }
+    // Returns whether `id` was listening.
+    bool RemoveListener(ListenerId id) { return listeners_.Remove(id); }
+    int listenerCount() const { return static_cast<int>(listeners_.Count()); }
+    void Invoke(Args... args) { listeners_.Call(args...); }
 
 private:
-    std::vector<Fn> listeners_;
+    ListenerList<Args...> listeners_;
 };
 
 }  // namespace engine

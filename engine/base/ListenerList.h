@@ -1,9 +1,15 @@
 #pragma once
-// Callbacks called in the order they were added, synchronously.
+// Callbacks called in the order they were added, synchronously: the one list
+// behind every listener set of the engine (Event, event channels, variables,
+// input) and the game.
 //
-// A callback may add or remove listeners (itself included) while it is being called:
-// a removed listener is not called again, even later in the same call, and is only
-// destroyed once no call is running; one added during a call waits for the next.
+// The rule while a call runs, for any callback (itself included), also in a
+// call made from inside another:
+// - a listener removed during a call is not called afterwards, not even later
+//   in the same call; it is destroyed once no call is running;
+// - a listener added during a call is first called by the next call;
+// - a callback that throws leaves the list as consistent as a return would.
+// Calling allocates nothing; adding may.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
