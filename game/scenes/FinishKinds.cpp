@@ -34,15 +34,6 @@ using engine::Vector3;
 // A hexagon's depth from flat side to flat side, per unit of its width across corners.
 constexpr float kFlatPerCorner = 0.8660254f;
 
-engine::TextMesh& Label(GameObject& parent, const char* name, Vector3 at, int fontSize, Color color) {
-    auto& go = GameObject::Create(name, &parent.transform());
-    go.transform().SetLocalPosition(at);
-    auto& text = go.AddComponent<engine::TextMesh>();
-    text.fontSize = fontSize;
-    text.color = color;
-    text.faceCamera = true;
-    return text;
-}
 
 // --- The finish field ---
 

@@ -126,15 +126,6 @@ constexpr Vector3 kBrickSize{0.6f, 0.45f, 0.4f};
 constexpr float kBrickGap = 0.03f;
 constexpr float kPairOffset = 2.4f;  // each gate of a pair from the track's middle
 
-engine::TextMesh& Label(GameObject& parent, const char* name, Vector3 at, int fontSize) {
-    auto& go = GameObject::Create(name, &parent.transform());
-    go.transform().SetLocalPosition(at);
-    auto& text = go.AddComponent<engine::TextMesh>();
-    text.fontSize = fontSize;
-    text.faceCamera = true;
-    return text;
-}
-
 // Coloured by the gate (GameConfig's materials), so without a material of its own.
 engine::MeshRenderer& Recoloured(GameObject& go, MeshKind kind, Vector3 scale, Vector3 offset) {
     auto& renderer = go.AddComponent<engine::MeshRenderer>(kind);

@@ -3,6 +3,7 @@
 #include "engine/assets/JsonReader.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "game/levels/LevelLayout.h"
@@ -47,6 +48,17 @@ engine::MeshRenderer& Mesh(engine::GameObject& go, engine::MeshKind kind, engine
     material.color = color;
     material.texture = texture;
     return renderer;
+}
+
+engine::TextMesh& Label(engine::GameObject& parent, const char* name, engine::Vector3 at, int fontSize,
+                        engine::Color color) {
+    auto& go = engine::GameObject::Create(name, &parent.transform());
+    go.transform().SetLocalPosition(at);
+    auto& text = go.AddComponent<engine::TextMesh>();
+    text.fontSize = fontSize;
+    text.color = color;
+    text.faceCamera = true;
+    return text;
 }
 
 }  // namespace stackshot

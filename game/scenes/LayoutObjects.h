@@ -14,6 +14,7 @@ class BoxCollider;
 class GameObject;
 class JsonReader;
 class MeshRenderer;
+class TextMesh;
 class Transform;
 }  // namespace engine
 
@@ -38,6 +39,10 @@ engine::BoxCollider& StandingBox(engine::GameObject& go, engine::Vector3 size, b
 // A stand-in mesh with its own material of `color` (and a named texture).
 engine::MeshRenderer& Mesh(engine::GameObject& go, engine::MeshKind kind, engine::Vector3 scale, engine::Vector3 offset,
                            engine::Color color, const char* texture = "");
+
+// A label in the world, turned to the camera, at `at` below `parent`.
+engine::TextMesh& Label(engine::GameObject& parent, const char* name, engine::Vector3 at, int fontSize,
+                        engine::Color color = engine::Color::White());
 
 // Registers a kind whose object (built inactive by `build`) wakes once it is complete.
 // `fields` lists what `read` reads, for the guide.

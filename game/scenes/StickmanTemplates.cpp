@@ -171,15 +171,6 @@ const std::vector<engine::FieldRule<CardSettings>>& CardFields() {
 constexpr Vector3 kCardSize{2.4f, 3.2f, 0.2f};
 constexpr float kFaceOffset = 0.25f;  // each figure stands this far in front of its face
 
-engine::TextMesh& Label(GameObject& parent, const char* name, Vector3 at, int fontSize) {
-    auto& go = GameObject::Create(name, &parent.transform());
-    go.transform().SetLocalPosition(at);
-    auto& text = go.AddComponent<engine::TextMesh>();
-    text.fontSize = fontSize;
-    text.faceCamera = true;
-    return text;
-}
-
 Stickman& Face(Transform& card, float z, float yaw) {
     auto& go = engine::Instantiate(StickmanTemplate(), &card);
     go.SetName(yaw == 0 ? "BackStickman" : "FrontStickman");
