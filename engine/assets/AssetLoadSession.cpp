@@ -1,12 +1,10 @@
 #include "engine/assets/AssetLoadSession.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <exception>
 #include <typeinfo>
 
 #include "engine/assets/JsonFiles.h"
+#include "engine/base/TypeName.h"
 
 namespace engine {
 
@@ -91,10 +89,7 @@ std::string AssetLoadSession::TypeName(std::type_index type) const {
     for (const AssetType& registered : types_)
         if (registered.type == type) return registered.name;
     // A base class that no file names: show its C++ name.
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     &std::free);
-    return status == 0 && demangled ? demangled.get() : type.name();
+    return FullTypeName(type);
 }
 
 Asset* AssetLoadSession::Find(std::string_view name) const {

@@ -8,7 +8,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Log.h"
-#include "game/core/TypeName.h"
+#include "engine/base/TypeName.h"
 
 namespace stackshot {
 
@@ -38,11 +38,11 @@ public:
             (void)registered;
         }
         if (all.size() > 1) {
-            engine::Log::Error("You have more than 1 object of type - " + FullTypeName<T>() + ". Choosing first.");
+            engine::Log::Error("You have more than 1 object of type - " + engine::FullTypeName<T>() + ". Choosing first.");
             return _instance;
         }
         if (all.empty()) {
-            engine::Log::Error("Something is wrong. Can't find the object - " + FullTypeName<T>() +
+            engine::Log::Error("Something is wrong. Can't find the object - " + engine::FullTypeName<T>() +
                                ". Make sure it's on the Resources folder.");
         }
         return _instance;

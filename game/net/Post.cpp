@@ -3,7 +3,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "game/wiring/ClassName.h"
+#include "engine/base/TypeName.h"
 #include "game/net/HttpService.h"
 
 namespace stackshot::framework {
@@ -21,6 +21,6 @@ void Post::Process() {
     });
 }
 
-std::string Post::ToString() const { return "HttpRequest: " + ClassName(typeid(*this)) + " - url: " + url_; }
+std::string Post::ToString() const { return "HttpRequest: " + engine::ClassName(typeid(*this)) + " - url: " + url_; }
 
 }  // namespace stackshot::framework

@@ -1,6 +1,6 @@
 #include "game/stickmen/ShotStats.h"
 
-#include "game/core/TypeName.h"
+#include "engine/base/TypeName.h"
 
 namespace stackshot {
 
@@ -20,9 +20,7 @@ void ShotStats::Hit(const std::type_info& receiver) {
 }
 
 std::string ShotStats::KindName(const std::type_info& receiver) {
-    std::string name = DemangledName(receiver);
-    if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
-    return name;
+    return engine::ClassName(receiver);
 }
 
 std::vector<std::pair<std::string, long>> ShotStats::Hits() {

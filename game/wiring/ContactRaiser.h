@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "engine/base/Guard.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/base/Log.h"
+#include "engine/base/TypeName.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
-#include "game/wiring/ClassName.h"
 #include "game/wiring/EventRaiser.h"
 
 namespace stackshot::framework {
@@ -43,7 +43,7 @@ protected:
     // A contact with `other`, to be handed over as `held`.
     void Happen(const engine::GameObject& other, Held held) {
         if (!isEnable || !other.CompareTag(tag)) return;
-        if (line_.empty()) line_ = std::string("[") + family_ + "]: " + ClassName(typeid(*this));
+        if (line_.empty()) line_ = std::string("[") + family_ + "]: " + engine::ClassName(typeid(*this));
         engine::Log::Info(line_);
         if (!hook_) {
             // Calls fire in the frame's timer phase, whether or not the raiser is enabled.
