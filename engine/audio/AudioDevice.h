@@ -1,35 +1,19 @@
 #pragma once
 // The audio output of one runtime: the backend every AudioSource of that runtime
 // plays through. It starts with NullAudioBackend; the platform (or a test) swaps
-// in another.
-#include <memory>
-#include <utility>
-
+// in another (backend(), SetBackend() and Use<T>() come from BackendSlot).
 #include "engine/audio/AudioBackend.h"
+#include "engine/base/BackendSlot.h"
 
 namespace engine {
 
-class AudioDevice {
+class AudioDevice : public BackendSlot<AudioBackend, NullAudioBackend> {
 public:
-    AudioDevice();
     static AudioDevice& Current();  // the current runtime's device
-
-    AudioBackend& backend() const { return *backend_; }
-    // nullptr restores the null backend.
-    void SetBackend(std::unique_ptr<AudioBackend> backend);
-    // Installs a new T and returns it (tests: Use<RecordingAudioBackend>()).
-    template <class T, class... Args>
-    T& Use(Args&&... args) {
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *owned;
-        SetBackend(std::move(owned));
-        return ref;
-    }
 
     AudioVoice NewVoice() { return nextVoice_++; }
 
 private:
-    std::unique_ptr<AudioBackend> backend_;
     AudioVoice nextVoice_ = 1;
 };
 

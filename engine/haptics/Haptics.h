@@ -1,16 +1,15 @@
 #pragma once
-// Haptic feedback of one runtime: the current backend, and a switch for the
-// player's "vibration" setting (off: requests are dropped before the backend).
-#include <memory>
-#include <utility>
-
+// Haptic feedback of one runtime: the current backend (NullHapticBackend until
+// the platform or a test swaps in another through BackendSlot), and a switch
+// for the player's "vibration" setting (off: requests are dropped before the
+// backend).
+#include "engine/base/BackendSlot.h"
 #include "engine/haptics/HapticBackend.h"
 
 namespace engine {
 
-class Haptics {
+class Haptics : public BackendSlot<HapticBackend, NullHapticBackend> {
 public:
-    Haptics();
     static Haptics& Current();  // the current runtime's haptics
 
     // Sends `kind` to the current runtime's backend, unless haptics are off.
@@ -19,19 +18,7 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
 
-    HapticBackend& backend() const { return *backend_; }
-    // nullptr restores the null backend.
-    void SetBackend(std::unique_ptr<HapticBackend> backend);
-    template <class T, class... Args>
-    T& Use(Args&&... args) {
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *owned;
-        SetBackend(std::move(owned));
-        return ref;
-    }
-
 private:
-    std::unique_ptr<HapticBackend> backend_;
     bool enabled_ = true;
 };
 
