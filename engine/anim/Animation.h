@@ -1,7 +1,7 @@
 #pragma once
-// A simple clip player for props (a spinning coin, a gate's hit shake), in the
-// manner of Unity's legacy Animation: named clips, one playing at a time, advanced
-// in Update by Time::DeltaTime() x speed.
+// A simple clip player for props (a spinning coin, a gate's hit shake): named
+// clips, one playing at a time, advanced in Update by Time::DeltaTime() x speed.
+// Characters use the Animator and its controller instead.
 //
 // What happens when the time passes a clip's end, by wrap mode:
 //   Once          it stops, the time goes back to 0 and the play counts as finished

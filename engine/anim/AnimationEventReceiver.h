@@ -1,7 +1,7 @@
 #pragma once
 // Where clip events go: every component on the playing object that implements
-// this interface gets each event's function name, as with Unity's SendMessage
-// (disabled components included). Implement it beside Component:
+// this interface gets each event's function name, in the order of the object's
+// components (disabled components included); each acts on the names it knows. Implement it beside Component:
 //
 //   struct Shooter : Component, AnimationEventReceiver {
 //       void OnAnimationEvent(std::string_view function) override { if (function == "Fire") Shoot(); }

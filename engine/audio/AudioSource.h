@@ -1,7 +1,7 @@
 #pragma once
 // A component that plays clips through the runtime's AudioDevice.
 //
-// Unity semantics kept on purpose:
+// The rules, each kept on purpose so that sound never changes game timing:
 // - A muted source still plays: isPlaying is true and its clip runs out on time;
 //   the backend gets the playback marked muted, so a record shows what a muted
 //   game would have played, and muting never changes game timing.

@@ -42,8 +42,10 @@ public:
     void TouchMove(int id, Vector2 px) { Queue({RawEvent::Move, id, px}); }
     void TouchUp(int id) { Queue({RawEvent::Up, id, {}}); }
 
-    // Polled state of the current runtime, Unity style. Button 0 is the primary
-    // pointer; other buttons are never pressed.
+    // Polled state of the current runtime: asked by any code at any time of the
+    // frame, answered from what the frame's input phase applied (down and up hold
+    // for that one frame). Button 0 is the primary pointer; other buttons are
+    // never pressed.
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);

@@ -1,6 +1,7 @@
 #pragma once
-// Fingers of the current runtime, LeanTouch style: a list of fingers with their
-// per-frame state, finger-down notifications and averaged movement.
+// Fingers of the current runtime: the fingers held or released this frame with
+// their state, a notification when one goes down, and their screen movement
+// averaged.
 #include <functional>
 #include <span>
 #include <vector>

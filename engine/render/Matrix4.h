@@ -2,8 +2,9 @@
 // A 4x4 float matrix, column-major (the layout OpenGL takes as is), acting on
 // column vectors: (A * B).MultiplyPoint(p) == A.MultiplyPoint(B.MultiplyPoint(p)).
 //
-// View space follows OpenGL: x right, y up, the camera looking down -z. The world
-// looks along +z, so a view matrix flips z (as Unity's worldToCameraMatrix does).
+// View space is x right, y up, the camera looking down -z (what the GL pipeline
+// clips against). The world is left-handed, the camera looking along +z, so a
+// view matrix flips z: a point ahead of the camera has a negative view-space z.
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 

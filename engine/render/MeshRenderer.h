@@ -3,8 +3,8 @@
 // mesh inside the object without scaling its transform (a template can draw a
 // box of size (w, h, d) centred on the object while children keep scale 1).
 //
-// Materials follow Unity: sharedMaterial is shared with every renderer that
-// uses it; material() gives this renderer its own copy, made on the first call
+// Materials: sharedMaterial is shared with every renderer that uses it, so a
+// change to it recolours all of them; material() gives this renderer its own copy, made on the first call
 // from the shared one and from then on also what sharedMaterial points at, so
 // changing it recolours this renderer only. Assigning another sharedMaterial
 // leaves the copy unused; the next material() copies the new one. The copy lives

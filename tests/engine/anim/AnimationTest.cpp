@@ -1,4 +1,4 @@
-// The legacy-style clip player.
+// The props' clip player: named clips, one at a time, wrap modes.
 #include "engine/anim/Animation.h"
 #include "engine/base/Log.h"
 #include "tests/engine/anim/AnimFixture.h"
