@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "engine/assets/AssetDatabase.h"
-#include "engine/assets/AssetError.h"
 #include "engine/render/TextMesh.h"
 #include "game/levels/LevelLayout.h"
 #include "game/track/HealthScript.h"
 #include "tests/game/stickmen/BulletWorld.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/RefusedLoad.h"
 
 namespace stackshot {
 namespace {
@@ -36,15 +35,8 @@ TEST_F(ShootKindsTest, BadSettingsFailAtLoadInOneLineNamingTheObjectAndTheField)
         {R"({"kind": "BulletBlock", "name": "Board", "size": [30, 2, 1]})", "objects[0].size"},
     };
     for (const auto& c : cases) {
-        try {
-            Layout(c.object);
-            ADD_FAILURE() << "loaded " << c.object;
-        } catch (const engine::AssetError& error) {
-            const std::string line = error.what();
-            EXPECT_NE(line.find(c.field), std::string::npos) << line;
-            EXPECT_NE(line.find("\"Board\""), std::string::npos) << line;
-            EXPECT_EQ(line.find('\n'), std::string::npos) << line;
-        }
+        SCOPED_TRACE(c.object);
+        testing::ExpectRefused([&] { Layout(c.object); }, {c.field, "\"Board\""});
     }
 }
 

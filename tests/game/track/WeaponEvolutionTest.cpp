@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetDatabase.h"
-#include "engine/assets/AssetError.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
@@ -25,6 +23,7 @@
 #include "tests/game/progression/ProgressionWorld.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/RefusedLoad.h"
 
 namespace stackshot {
 namespace {
@@ -346,16 +345,8 @@ TEST_F(WeaponEvolveKindTest, BadSettingsFailAtLoadInOneLineNamingTheObjectAndThe
          "objects[0].screenMoveOffset"},
     };
     for (const auto& c : cases) {
-        try {
-            Layout(c.object);
-            ADD_FAILURE() << "loaded " << c.object;
-        } catch (const engine::AssetError& error) {
-            const std::string line = error.what();
-            EXPECT_NE(line.find("Evolve.json"), std::string::npos) << line;
-            EXPECT_NE(line.find(c.field), std::string::npos) << line;
-            EXPECT_NE(line.find("WeaponEvolveObject \"Crystal\""), std::string::npos) << line;
-            EXPECT_EQ(line.find('\n'), std::string::npos) << line;
-        }
+        SCOPED_TRACE(c.object);
+        testing::ExpectRefused([&] { Layout(c.object); }, {"Evolve.json", c.field, "WeaponEvolveObject \"Crystal\""});
     }
 }
 
