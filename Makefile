@@ -34,12 +34,18 @@ play: build
 
 test: test-plain test-sanitized test-web
 
-test-plain: build
+# The builds make test runs treat warnings as errors; make build and make play
+# keep whatever the build folder was configured with (lenient by default).
+WERROR := -DSTACKSHOT_WERROR=ON
+
+test-plain: setup $(BUILD)/build.ninja
+	@cmake -S . -B $(BUILD) $(WERROR) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
 	@$(BUILD)/stackshot validate --content content
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitized: setup
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTACKSHOT_SANITIZE=ON -DSTACKSHOT_BENCH=OFF >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTACKSHOT_SANITIZE=ON -DSTACKSHOT_BENCH=OFF $(WERROR) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
@@ -97,9 +103,11 @@ $(WASM_BUILD)/build.ninja: | setup-web
 	@$(WEB_ENV) emcmake cmake -S . -B $(WASM_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 
 web: setup-web $(WASM_BUILD)/build.ninja
+	@$(WEB_ENV) emcmake cmake -S . -B $(WASM_BUILD) $(WERROR) >/dev/null
 	@$(WEB_ENV) cmake --build $(WASM_BUILD) -j $(JOBS) --target web_site
 
 web-tests: setup-web $(WASM_BUILD)/build.ninja
+	@$(WEB_ENV) emcmake cmake -S . -B $(WASM_BUILD) $(WERROR) >/dev/null
 	@$(WEB_ENV) cmake --build $(WASM_BUILD) -j $(JOBS) --target stackshot_tests
 
 # Serves build-web/ on 127.0.0.1:$(WEB_PORT) until interrupted.

@@ -23,6 +23,10 @@ endif()
 # node suite runs with tail calls switched off, so a module that has one fails.
 set(WEB_FLAGS -fexceptions)
 add_compile_options(-Wall -Wextra ${WEB_FLAGS} -Wno-deprecated-experimental-coroutine)
+option(STACKSHOT_WERROR "Treat compiler warnings as errors" OFF)
+if(STACKSHOT_WERROR)
+  add_compile_options(-Werror)
+endif()
 add_link_options(${WEB_FLAGS})
 
 # Stand-ins for what the browser build's older standard library lacks; first

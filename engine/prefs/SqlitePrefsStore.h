@@ -76,7 +76,9 @@ private:
     std::map<std::string, PrefsValue, std::less<>> values_;
     bool inTransaction_ = false;
     // Test hook: stops the process inside the N-th group that writes (0: never).
-    int stopInGroup_ = 0;
+    // Read only where the hooks are built, yet always here so that every build
+    // of this class has the same layout.
+    [[maybe_unused]] int stopInGroup_ = 0;
     int groupsWritten_ = 0;
     int writesInGroup_ = 0;
 };
