@@ -15,7 +15,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
 .PHONY: all setup build play test test-plain test-sanitized bench soak screenshots fuzz clean content-fields \
-        setup-web web web-tests serve test-web test-wasm test-browser bench-web
+        setup-web web web-tests serve test-web test-wasm test-browser bench-web format format-check
 
 all: build
 
@@ -53,6 +53,16 @@ test-sanitized: setup
 # (a test fails while they differ).
 content-fields: build
 	@scripts/content-fields.sh $(BUILD)/stackshot content/README.md
+
+# Lays the C++ sources out by .clang-format; format-check lists the files that
+# differ from it and fails when there is one, changing nothing.
+format:
+	@scripts/setup.sh format
+	@scripts/format.sh
+
+format-check:
+	@scripts/setup.sh format
+	@scripts/format.sh --check
 
 # docs/screenshots/: the main menu, mid-run, the finish and the success panel.
 screenshots: build

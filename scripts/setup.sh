@@ -11,12 +11,14 @@ packages=(
 )
 # Extra groups: scripts/setup.sh window  -> the desktop window and its render test;
 #               scripts/setup.sh fuzz    -> clang with libFuzzer and the sanitizer runtimes;
-#               scripts/setup.sh web     -> the browser build, its node suite and browser test.
+#               scripts/setup.sh web     -> the browser build, its node suite and browser test;
+#               scripts/setup.sh format  -> the formatter make format runs.
 web=0
 for group in "$@"; do
   case "$group" in
     window) packages+=(libglfw3-dev libgles-dev libegl-dev libstb-dev fonts-dejavu-core libopenal-dev xvfb xauth mesa-utils) ;;
     fuzz) packages+=(clang libclang-rt-14-dev llvm) ;;
+    format) packages+=(clang-format-14) ;;
     web) packages+=(emscripten chromium nodejs libstb-dev fonts-dejavu-core); web=1 ;;
     *) echo "setup: unknown package group '$group'" >&2; exit 2 ;;
   esac

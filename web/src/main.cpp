@@ -145,9 +145,12 @@ EMSCRIPTEN_KEEPALIVE const char* stackshot_state() {
 }
 
 // Shown by the page in place of the canvas.
+// The bodies of EM_JS are JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(void, stackshot_fail, (const char* message), {
     if (typeof window.stackshotFailed === 'function') window.stackshotFailed(UTF8ToString(message));
 });
+// clang-format on
 
 int main(int argc, char** argv) {
     using namespace stackshot::app;

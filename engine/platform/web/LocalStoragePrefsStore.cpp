@@ -7,6 +7,8 @@
 #include "engine/base/Log.h"
 
 // The item's length in UTF-8 bytes, or -1 when there is none (or no storage).
+// The bodies of EM_JS are JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(int, stackshot_storage_length, (const char* key), {
     try {
         const v = localStorage.getItem(UTF8ToString(key));
@@ -23,6 +25,7 @@ EM_JS(int, stackshot_storage_set, (const char* key, const char* text), {
         return 1;
     } catch (e) { return 0; }
 });
+// clang-format on
 
 namespace engine::platform::web {
 namespace {

@@ -5,11 +5,14 @@
 #include <iterator>
 
 // `count` milliseconds of on, off, on, ...
+// The bodies of EM_JS are JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(void, stackshot_vibrate, (const int* pattern, int count), {
     if (typeof navigator === 'undefined' || typeof navigator.vibrate !== 'function') return;
     const ms = Array.from(HEAP32.subarray(pattern >> 2, (pattern >> 2) + count));
     try { navigator.vibrate(ms); } catch (e) { /* refused before the first touch */ }
 });
+// clang-format on
 
 namespace engine::platform::web {
 namespace {

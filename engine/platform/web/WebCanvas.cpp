@@ -4,10 +4,13 @@
 #include <emscripten/html5.h>
 
 // left, top, width, height of the canvas's box in the viewport.
+// The bodies of EM_JS are JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(void, stackshot_canvas_rect, (double* out), {
     const r = document.getElementById('canvas').getBoundingClientRect();
     HEAPF64.set([r.left, r.top, r.width, r.height], out >> 3);
 });
+// clang-format on
 
 namespace engine::platform::web {
 namespace {
