@@ -1,6 +1,12 @@
 #include "tests/support/LayoutFiles.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "engine/assets/JsonReadContext.h"
+#include "engine/assets/JsonReader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace stackshot::test {
 
@@ -19,6 +25,16 @@ const LevelLayout& LayoutFiles::Load(const std::string& name, const std::string&
 
 void LayoutFiles::Build(const LevelLayout& layout, engine::Transform& root) {
     for (const PlacedObject& o : layout.objects) o.type->build(o, root);
+}
+
+engine::GameObject& LayoutFiles::Place(std::string_view line, engine::Transform& root) {
+    const nlohmann::json json = nlohmann::json::parse(line);
+    engine::JsonReadContext context;
+    const engine::JsonReader reader(json, "test layout", context);
+    PlacedObject object;
+    ReadJson(reader, object);
+    object.type->build(object, root);
+    return root.GetChild(root.childCount() - 1).gameObject();
 }
 
 }  // namespace stackshot::test

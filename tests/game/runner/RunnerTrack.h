@@ -4,13 +4,10 @@
 // an environment root for track objects placed from layout lines, and a record
 // of the bus's raises.
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/JsonReadContext.h"
-#include "engine/assets/JsonReader.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/haptics/RecordingHapticBackend.h"
 #include "engine/render/TextMesh.h"
@@ -31,6 +28,7 @@
 #include "game/scenes/TrackKinds.h"
 #include "game/pool/PoolManager.h"
 #include "tests/game/runner/RunnerWorld.h"
+#include "tests/support/LayoutFiles.h"
 
 namespace stackshot::runnertest {
 
@@ -86,15 +84,7 @@ struct RunnerTrack : RunnerWorld {
     }
 
     // A track object from its layout line, e.g. {"kind": "Money", "position": [0, 0, 3]}.
-    engine::GameObject& Place(std::string_view line) {
-        const nlohmann::json json = nlohmann::json::parse(line);
-        engine::JsonReadContext context;
-        const engine::JsonReader reader(json, "test layout", context);
-        PlacedObject object;
-        ReadJson(reader, object);
-        object.type->build(object, *track);
-        return track->GetChild(track->childCount() - 1).gameObject();
-    }
+    engine::GameObject& Place(std::string_view line) { return test::LayoutFiles::Place(line, *track); }
 
     int ActiveItems(std::string_view pool) const {
         int n = 0;

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/anim/Animation.h"
-#include "engine/assets/JsonReadContext.h"
-#include "engine/assets/JsonReader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
@@ -33,6 +30,7 @@
 #include "game/ui/TextIndicator.h"
 #include "game/pool/PoolManager.h"
 #include "tests/game/progression/ProgressionWorld.h"
+#include "tests/support/LayoutFiles.h"
 
 namespace stackshot {
 namespace {
@@ -91,14 +89,9 @@ struct GateTest : testing::ProgressionWorld {
 
     // A track object from its layout line, awake and past its first frame.
     GameObject& Place(std::string_view line) {
-        const nlohmann::json json = nlohmann::json::parse(line);
-        engine::JsonReadContext context;
-        const engine::JsonReader reader(json, "test layout", context);
-        PlacedObject object;
-        ReadJson(reader, object);
-        object.type->build(object, *level);
+        GameObject& placed = test::LayoutFiles::Place(line, *level);
         Frames(1);
-        return level->GetChild(level->childCount() - 1).gameObject();
+        return placed;
     }
     Gate& PlaceGate(const std::string& fields) {
         return *Place(R"({"kind": "Gate", "position": [0, 0, 10], )" + fields + "}").GetComponent<Gate>();
