@@ -101,13 +101,13 @@ Scene& SceneManager::DoLoad(const std::string& name, LoadSceneMode mode) {
     }
     building_ = nullptr;
     scene.Start();
-    for (auto& l : loadedListeners_) l(scene);
+    loadedListeners_.Call(scene);
     return scene;
 }
 
 void SceneManager::DoUnload(Scene& scene) {
     scene.Stop();
-    for (auto& l : unloadedListeners_) l(scene);
+    unloadedListeners_.Call(scene);
     scene.DestroyAll();
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& p) { return p.get() == &scene; });
     if (it != scenes_.end()) {
@@ -121,8 +121,7 @@ void SceneManager::UnloadAll() {
     // while the first one's objects are told they are disabled.
     for (auto& s : scenes_) s->running_ = false;
     for (auto& s : scenes_) s->Stop();
-    for (auto& s : scenes_)
-        for (auto& l : unloadedListeners_) l(*s);
+    for (auto& s : scenes_) unloadedListeners_.Call(*s);
     for (auto& s : scenes_) s->DestroyAll();
     scenes_.clear();
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ListenerList.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -64,8 +65,10 @@ public:
     Scene& GetSceneAt(int i) const { return *scenes_[i]; }
     bool HasPendingOperations() const { return !pending_.empty(); }
 
-    void AddLoadedListener(Listener l) { loadedListeners_.push_back(std::move(l)); }
-    void AddUnloadedListener(Listener l) { unloadedListeners_.push_back(std::move(l)); }
+    // Called after a scene starts / as its unload starts, under ListenerList's rule
+    // for listeners added during a call (a loaded listener may add another).
+    void AddLoadedListener(Listener l) { loadedListeners_.Add(std::move(l)); }
+    void AddUnloadedListener(Listener l) { unloadedListeners_.Add(std::move(l)); }
 
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
@@ -102,7 +105,7 @@ private:
     Scene* building_ = nullptr;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::vector<Pending> pending_;
-    std::vector<Listener> loadedListeners_, unloadedListeners_;
+    ListenerList<Scene&> loadedListeners_, unloadedListeners_;
 };
 
 }  // namespace engine

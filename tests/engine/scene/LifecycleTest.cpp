@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime/Runtime.h"
@@ -165,6 +166,29 @@ TEST_F(LifecycleTest, SingleLoadDisablesThenDestroysTheOldScene) {
                    "a.OnDisable", "b.OnDisable", "a.OnDestroy", "b.OnDestroy"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(rt.scenes().GetActiveScene()->rootCount(), 0);
+}
+
+TEST_F(LifecycleTest, ListenersAddedWhileALoadIsAnnouncedHearFromTheNextLoad) {
+    // Enough additions inside one call that a list growing in place would move
+    // the listeners still to be called in it.
+    std::vector<std::string> heard;
+    bool added = false;
+    rt.scenes().SetBuildList({"Main", "Other"});
+    rt.scenes().AddLoadedListener([&](Scene& loaded) {
+        heard.push_back("first:" + loaded.name());
+        if (std::exchange(added, true)) return;
+        for (int i = 0; i < 16; ++i)
+            rt.scenes().AddLoadedListener([&heard, i](Scene& s) { heard.push_back(std::to_string(i) + ":" + s.name()); });
+    });
+    rt.scenes().AddLoadedListener([&](Scene& loaded) { heard.push_back("second:" + loaded.name()); });
+    rt.scenes().LoadScene("Other", LoadSceneMode::Additive);
+    EXPECT_EQ(heard, (Calls{"first:Other", "second:Other"}));
+    heard.clear();
+    rt.scenes().LoadScene("Main", LoadSceneMode::Additive);
+    ASSERT_EQ(heard.size(), 18u);
+    EXPECT_EQ(heard[0], "first:Main");
+    EXPECT_EQ(heard[1], "second:Main");
+    EXPECT_EQ(heard[17], "15:Main");
 }
 
 TEST_F(LifecycleTest, PassiveComponentsAreNotDispatched) {
