@@ -12,11 +12,11 @@ PoolManager* Pools() { return Needed<PoolManager>("VFXManager", "PoolManager"); 
 
 }  // namespace
 
-void VFXManager::Play(FXTypes fxType, engine::Vector3 position) {
+void VFXManager::Play(FxKind fxType, engine::Vector3 position) {
     if (auto* pools = Pools()) pools->GetFromPool(PoolNameOf(fxType), position);
 }
 
-void VFXManager::Play(FXTypes fxType, engine::Vector3 position, engine::Quaternion quaternion) {
+void VFXManager::Play(FxKind fxType, engine::Vector3 position, engine::Quaternion quaternion) {
     if (auto* pools = Pools()) pools->GetFromPool(PoolNameOf(fxType), position, quaternion);
 }
 

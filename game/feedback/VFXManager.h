@@ -5,7 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "game/core/MonoSingleton.h"
-#include "game/feedback/FXTypes.h"
+#include "game/feedback/FxKind.h"
 
 namespace engine { class Material; }
 
@@ -14,8 +14,8 @@ namespace stackshot {
 class VFXManager : public MonoSingleton<VFXManager> {
 public:
     // A type whose pool is missing plays nothing.
-    void Play(FXTypes fxType, engine::Vector3 position);
-    void Play(FXTypes fxType, engine::Vector3 position, engine::Quaternion quaternion);
+    void Play(FxKind fxType, engine::Vector3 position);
+    void Play(FxKind fxType, engine::Vector3 position, engine::Quaternion quaternion);
     // A "FinishObjectFX" burst drawn with `material` (the hexagon's own), so the
     // debris has the hexagon's colour.
     void PlayFinishObjectFX(engine::Vector3 position, engine::Material* material);

@@ -36,7 +36,7 @@ void MiniGameArea::GetReward() {
     const int spare = SpareCapacity();
     if (canvas) canvas->SetActive(false);
     const engine::Vector3 here = transform().position();
-    if (auto* vfx = VFXManager::Instance()) vfx->Play(FXTypes::GateEnter, here + engine::Vector3::Up() * kEffectHeight);
+    if (auto* vfx = VFXManager::Instance()) vfx->Play(FxKind::GateEnter, here + engine::Vector3::Up() * kEffectHeight);
     if (spare <= 0) return;
 
     PoolManager* pools = Needed<PoolManager>("MiniGameArea", "PoolManager");

@@ -129,7 +129,7 @@ void Player::CollectMoney(engine::GameObject& money) {
     currency->AddCurrency(paid);
     if (pastFinishLine) RunStats::FinishMoney(paid);
     money.SetActive(false);
-    if (auto* vfx = Needed<VFXManager>("Player", "VFXManager")) vfx->Play(FXTypes::Money, at);
+    if (auto* vfx = Needed<VFXManager>("Player", "VFXManager")) vfx->Play(FxKind::Money, at);
     if (auto* haptics = Needed<HapticManager>("Player", "HapticManager")) haptics->HapticFeedback(HapticType::Light);
     if (auto* audio = Needed<AudioManager>("Player", "AudioManager")) audio->Play(Audio::Money);
     EventManager::Instance()->RaiseEvent(GameEventType::EarnedMoney);

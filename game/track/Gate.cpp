@@ -34,11 +34,11 @@ void PlaySound(Audio audio) {
     if (auto* sounds = Needed<AudioManager>("Gate", "AudioManager")) sounds->Play(audio);
 }
 
-void PlayEffect(FXTypes type, Vector3 position) {
+void PlayEffect(FxKind type, Vector3 position) {
     if (auto* effects = Needed<VFXManager>("Gate", "VFXManager")) effects->Play(type, position);
 }
 
-void PlayEffect(FXTypes type, Vector3 position, engine::Quaternion rotation) {
+void PlayEffect(FxKind type, Vector3 position, engine::Quaternion rotation) {
     if (auto* effects = Needed<VFXManager>("Gate", "VFXManager")) effects->Play(type, position, rotation);
 }
 
@@ -49,7 +49,7 @@ BackForces Forces() { return {Tuning().PlankBackForce, Tuning().BrickBackForce};
 
 void BreakPlank(engine::GameObject& plank) {
     plank.SetActive(false);
-    PlayEffect(FXTypes::Plank, plank.transform().position(), plank.transform().rotation());
+    PlayEffect(FxKind::Plank, plank.transform().position(), plank.transform().rotation());
 }
 
 }  // namespace
@@ -182,7 +182,7 @@ void Gate::Pass(engine::GameObject& player) {
     punchTween.Kill(true);
     UpgradeByGateType(gateType, currentValue);
     RunStats::GatePassed(static_cast<int>(gateType), currentValue);
-    PlayEffect(FXTypes::GateEnter, player.transform().position() + (Vector3::Forward() + Vector3::Up()) * 2);
+    PlayEffect(FxKind::GateEnter, player.transform().position() + (Vector3::Forward() + Vector3::Up()) * 2);
     SinkAway();
 }
 

@@ -61,8 +61,8 @@ struct EffectsTest : ::testing::Test {
         rt.scenes().RegisterBuilder("Game", [this](engine::Scene&) {
             auto& managers = GameObject::Create("Managers");
             pools = &managers.AddComponent<PoolManager>();
-            for (int t = 0; t < kFXTypesCount; ++t) {
-                const std::string& name = PoolNameOf(static_cast<FXTypes>(t));
+            for (int t = 0; t < kFxKindCount; ++t) {
+                const std::string& name = PoolNameOf(static_cast<FxKind>(t));
                 pools->pools.push_back({name, 1, Sparks(name)});
             }
             pools->pools.push_back({"FinishObjectFX", 1, Sparks("FinishObjectFX")});
@@ -82,13 +82,13 @@ struct EffectsTest : ::testing::Test {
 
 TEST_F(EffectsTest, EachEffectTypeComesFromThePoolNamedAfterIt) {
     const char* expected[] = {"BulletHitFX", "MoneyFX", "GateEnterFX", "GateHitFX", "PlankFX", "BrickFX"};
-    for (int t = 0; t < kFXTypesCount; ++t) EXPECT_EQ(PoolNameOf(static_cast<FXTypes>(t)), expected[t]);
-    EXPECT_EQ(PoolNameOf(static_cast<FXTypes>(kFXTypesCount)), "");
+    for (int t = 0; t < kFxKindCount; ++t) EXPECT_EQ(PoolNameOf(static_cast<FxKind>(t)), expected[t]);
+    EXPECT_EQ(PoolNameOf(static_cast<FxKind>(kFxKindCount)), "");
 
     Load();
     const Quaternion turn = Quaternion::Euler(0, 30, 0);
-    vfx->Play(FXTypes::Money, {1, 2, 3});
-    vfx->Play(FXTypes::GateEnter, {4, 5, 6}, turn);
+    vfx->Play(FxKind::Money, {1, 2, 3});
+    vfx->Play(FxKind::GateEnter, {4, 5, 6}, turn);
     GameObject* money = pools->pooledItems[1].front().Get();
     GameObject* gate = pools->pooledItems[2].front().Get();
     EXPECT_TRUE(money->activeSelf());
@@ -96,7 +96,7 @@ TEST_F(EffectsTest, EachEffectTypeComesFromThePoolNamedAfterIt) {
     EXPECT_TRUE(gate->activeSelf());
     EXPECT_NEAR(Quaternion::Angle(gate->transform().rotation(), turn), 0, 0.01f);
     EXPECT_FALSE(pools->pooledItems[0].front().Get()->activeSelf());
-    EXPECT_NO_THROW(vfx->Play(static_cast<FXTypes>(42), {}));
+    EXPECT_NO_THROW(vfx->Play(static_cast<FxKind>(42), {}));
 }
 
 TEST_F(EffectsTest, TheFinishBurstIsDrawnWithTheGivenMaterial) {
@@ -177,7 +177,7 @@ TEST_F(EffectsTest, PlayingEffectsInSteadyStateAllocatesNothing) {
     auto frame = [&] {
         particles->PlayParticle(ParticleType::BulletHit, {1, 0, 0}, &target);
         particles->PlayParticle(ParticleType::BulletHit, {2, 0, 0});
-        vfx->Play(FXTypes::Plank, {0, 0, 1}, Quaternion::Identity());
+        vfx->Play(FxKind::Plank, {0, 0, 1}, Quaternion::Identity());
         pools->pooledItems[4].front()->SetActive(false);
         rt.Step(1.0f / 60.0f);
     };

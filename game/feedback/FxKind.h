@@ -1,11 +1,11 @@
 #pragma once
-// The pooled effect types. An effect of type X comes from the pool "XFX".
+// The kinds of pooled effect. An effect of kind X comes from the pool "XFX".
 #include <cstdint>
 #include <string>
 
 namespace stackshot {
 
-enum class FXTypes : int32_t {
+enum class FxKind : int32_t {
     BulletHit = 0,
     Money = 1,
     GateEnter = 2,
@@ -14,10 +14,10 @@ enum class FXTypes : int32_t {
     Brick = 5,
 };
 
-inline constexpr int kFXTypesCount = 6;
+inline constexpr int kFxKindCount = 6;
 
-const char* ToString(FXTypes type);
+const char* ToString(FxKind type);
 // "{0}FX" with the type's name; empty for a value outside the list (no pool has it).
-const std::string& PoolNameOf(FXTypes type);
+const std::string& PoolNameOf(FxKind type);
 
 }  // namespace stackshot
