@@ -1,6 +1,6 @@
 #pragma once
-// The rectangle of a user interface object, like a RectTransform. In its parent's
-// rect, anchorMin and anchorMax (0..1 each axis) place the anchor corners;
+// The rectangle of a user interface object, placed within its parent's rect:
+// there, anchorMin and anchorMax (0..1 each axis) place the anchor corners;
 // sizeDelta is how much larger the rect is than the anchors' span; the pivot
 // (0..1 in the rect) is where the rect is placed and scaled about. The anchored
 // position, the pivot's offset from the anchor reference point (the anchors'

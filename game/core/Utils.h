@@ -14,7 +14,7 @@ class Utils {
 public:
     // `value` with exactly `digit` decimals (0..100), always with a point
     // whatever the locale; with `removeDigitsWhenInt` a whole number prints bare
-    // (5, not 5.0). Halves round away from zero, like the "F" format.
+    // (5, not 5.0). Halves round away from zero.
     static std::string LimitedFloatWithDot(float value, int digit, bool removeDigitsWhenInt);
     // `value` rounded to `digit` decimals in float arithmetic; halves go to even.
     static float LimitDigits(float value, int digit);
