@@ -4,7 +4,7 @@
 
 #include "engine/base/Guard.h"
 #include "engine/base/Log.h"
-#include "game/net/HttpTypes.h"
+#include "game/net/HttpRequest.h"
 
 namespace stackshot::framework {
 

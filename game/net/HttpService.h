@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/runtime/Runtime.h"
-#include "game/net/HttpTypes.h"
+#include "game/net/HttpRequest.h"
 #include "game/net/HttpWorker.h"
 
 namespace stackshot::framework {

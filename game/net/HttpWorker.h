@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/net/HttpTypes.h"
+#include "game/net/HttpRequest.h"
 
 namespace stackshot::framework {
 

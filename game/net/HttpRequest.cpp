@@ -1,4 +1,4 @@
-#include "game/net/HttpTypes.h"
+#include "game/net/HttpRequest.h"
 
 #include <algorithm>
 #include <cctype>
