@@ -29,6 +29,7 @@
 #include "game/pool/PoolManager.h"
 #include "tests/game/runner/RunnerWorld.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/PoolCounts.h"
 
 namespace stackshot::runnertest {
 
@@ -86,13 +87,7 @@ struct RunnerTrack : RunnerWorld {
     // A track object from its layout line, e.g. {"kind": "Money", "position": [0, 0, 3]}.
     engine::GameObject& Place(std::string_view line) { return test::LayoutFiles::Place(line, *track); }
 
-    int ActiveItems(std::string_view pool) const {
-        int n = 0;
-        for (size_t p = 0; p < pools->pools.size(); ++p)
-            if (pools->pools[p].Name == pool)
-                for (auto& item : pools->pooledItems[p]) n += item && item->activeInHierarchy();
-        return n;
-    }
+    int ActiveItems(std::string_view pool) const { return test::ActiveItems(*pools, pool); }
     int Raised(GameEventType type) const { return static_cast<int>(std::count(raised.begin(), raised.end(), type)); }
     SlideMovement& movement() const { return *player->SlideMovement(); }
     engine::Vector3 Position() const { return player->transform().position(); }

@@ -31,6 +31,7 @@
 #include "game/pool/PoolManager.h"
 #include "tests/game/progression/ProgressionWorld.h"
 #include "tests/support/LayoutFiles.h"
+#include "tests/support/PoolCounts.h"
 
 namespace stackshot {
 namespace {
@@ -119,13 +120,7 @@ struct GateTest : testing::ProgressionWorld {
         for (GameObject* p : gate.planks) n += p->activeSelf();
         return n;
     }
-    int ActiveItems(std::string_view pool) const {
-        int n = 0;
-        for (size_t p = 0; p < pools->pools.size(); ++p)
-            if (pools->pools[p].Name == pool)
-                for (auto& item : pools->pooledItems[p]) n += item && item->activeInHierarchy();
-        return n;
-    }
+    int ActiveItems(std::string_view pool) const { return test::ActiveItems(*pools, pool); }
     static std::string Shown(const engine::TextMesh* label) {
         return label->gameObject().activeInHierarchy() ? label->text : "(hidden)";
     }
