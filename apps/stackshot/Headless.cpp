@@ -18,6 +18,7 @@
 #include "engine/ui/UIQuery.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameWatch.h"
 #include "game/progression/ProgressionRegistration.h"
 #include "game/progression/UpgradePart.h"
 #include "game/stickmen/ShotStats.h"
@@ -37,18 +38,19 @@ int RunHeadless(const Options& o) {
     std::optional<Autopilot> autopilot;
     if (o.autoplay) autopilot.emplace(rt.Service<engine::Input>(), o.levels, o.seed);
 
-    EventManager::raiseObserver = [&](GameEventType type) {
+    auto& watch = rt.Service<GameWatch>();
+    const GameWatch::Handle raises = watch.WatchRaises([&](GameEventType type) {
         report.Line(now(), frame(), {{"event", ToString(type)}});
         script.OnEvent(type, now());
         if (autopilot) autopilot->OnEvent(type);
-    };
-    PanelBase::visibilityObserver = [&](PanelType type, bool shown) {
+    });
+    const GameWatch::Handle panels = watch.WatchPanels([&](PanelType type, bool shown) {
         report.Line(now(), frame(), {{"panel", ToString(type)}, {"shown", shown}});
-    };
-    ShotStats::observer = [&](const std::type_info* receiver) {
+    });
+    const GameWatch::Handle shots = watch.WatchShots([&](const std::type_info* receiver) {
         if (receiver) report.Line(now(), frame(), {{"hit", ShotStats::KindName(*receiver)}});
         else report.Line(now(), frame(), {{"shot", true}});
-    };
+    });
     rt.scenes().AddLoadedListener([&](engine::Scene& s) { report.Line(now(), frame(), {{"scene", s.name()}, {"loaded", true}}); });
     rt.scenes().AddUnloadedListener([&](engine::Scene& s) { report.Line(now(), frame(), {{"scene", s.name()}, {"loaded", false}}); });
 
@@ -77,9 +79,6 @@ int RunHeadless(const Options& o) {
         if (autopilot) std::fputs(("\n" + FormatResults(autopilot->Results())).c_str(), stdout);
     }
 
-    EventManager::raiseObserver = nullptr;
-    PanelBase::visibilityObserver = nullptr;
-    ShotStats::observer = nullptr;
     int status = 0;
     if (!actions.error.empty()) {
         std::fprintf(stderr, "stackshot: %s\n", actions.error.c_str());

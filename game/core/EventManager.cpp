@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/core/GameWatch.h"
+
 namespace stackshot {
 
 engine::rx::Subject<engine::rx::Unit>& EventManager::GetEvent(GameEventType type) {
@@ -13,9 +15,9 @@ engine::rx::Subject<engine::rx::Unit>& EventManager::GetEvent(GameEventType type
 
 void EventManager::RaiseEvent(GameEventType type) {
     auto& subject = GetEvent(type);
-    // The observer hears only what reaches the subscribers (a disposed subject
+    // The watch hears only what reaches the subscribers (a disposed subject
     // refuses the raise), and before them, so that nested raises keep their order.
-    if (raiseObserver && !subject.IsDisposed()) raiseObserver(type);
+    if (!subject.IsDisposed()) GameWatch::Current().Raised(type);
     subject.OnNext(engine::rx::Unit{});
 }
 

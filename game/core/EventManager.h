@@ -2,7 +2,9 @@
 // The game-wide event bus. Each entry carries one event type through a subject
 // without value; raising calls every subscriber synchronously, in subscription
 // order. When the bus is disabled (its scene unloads) every subject is disposed,
-// which drops all subscriptions at once.
+// which drops all subscriptions at once. Every raise that reaches the
+// subscribers is shown to the runtime's GameWatch first (a raise into a disposed
+// bus is not).
 #include <functional>
 #include <memory>
 #include <vector>
@@ -29,11 +31,6 @@ public:
     void RaiseEvent(GameEventType type);
     void SubscribeEvent(GameEventType type, std::function<void()> callback);
     void UnsubscribeEvent(GameEventType type);
-
-    // Sees every raise of every bus that is delivered, just before its subscribers
-    // run (the headless report and script); a raise into a disposed bus is not
-    // seen. Class-wide, so it survives reloads of the main scene.
-    static inline std::function<void(GameEventType)> raiseObserver;
 
     void OnDisable() override;
 

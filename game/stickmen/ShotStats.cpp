@@ -1,16 +1,22 @@
 #include "game/stickmen/ShotStats.h"
 
 #include "engine/base/TypeName.h"
+#include "engine/runtime/Runtime.h"
+#include "game/core/GameWatch.h"
 
 namespace stackshot {
 
-ShotStats& ShotStats::Get() {
-    static ShotStats stats;
-    return stats;
+ShotStats& ShotStats::Get() { return engine::Runtime::Get<ShotStats>(); }
+
+void ShotStats::Fired() {
+    ++Get().fired_;
+    GameWatch::Current().Shot(nullptr);
 }
 
+long ShotStats::FiredCount() { return Get().fired_; }
+
 void ShotStats::Hit(const std::type_info& receiver) {
-    if (observer) observer(&receiver);
+    GameWatch::Current().Shot(&receiver);
     for (auto& [type, count] : Get().hits_)
         if (*type == receiver) {
             ++count;

@@ -1,8 +1,9 @@
 #pragma once
-// A full-screen panel. Showing or hiding it activates or deactivates its object.
-#include <functional>
-
+// A full-screen panel. Showing or hiding it activates or deactivates its object,
+// and tells the runtime's GameWatch (the headless report).
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Component.h"
+#include "game/core/GameWatch.h"
 #include "game/ui/PanelType.h"
 
 namespace stackshot {
@@ -14,15 +15,12 @@ public:
     void OnEnable() override { Notify(true); }
     void OnDisable() override { Notify(false); }
 
-    // Sees every panel shown or hidden (the headless report). Class-wide.
-    static inline std::function<void(PanelType, bool)> visibilityObserver;
-
 protected:
     explicit PanelBase(PanelType type) : type_(type) {}
 
 private:
     void Notify(bool shown) {
-        if (visibilityObserver) visibilityObserver(type_, shown);
+        if (engine::Runtime::HasCurrent()) GameWatch::Current().Panel(type_, shown);
     }
     PanelType type_;
 };

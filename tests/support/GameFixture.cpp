@@ -13,13 +13,16 @@ namespace stackshot::testing {
 
 void GameFixture::SetUp() {
     engine::Prefs::Install(&prefs);
+    NewRuntime();
+}
+
+void GameFixture::NewRuntime() {
     rt = std::make_unique<engine::Runtime>();
     rt->Service<engine::Input>();
-    EventManager::raiseObserver = [this](GameEventType t) { raised.push_back(t); };
+    watching = rt->Service<GameWatch>().WatchRaises([this](GameEventType t) { raised.push_back(t); });
 }
 
 void GameFixture::TearDown() {
-    EventManager::raiseObserver = nullptr;
     rt.reset();
     SingletonCaches::ResetAll();
     engine::AssetDatabase::SetMain(nullptr);

@@ -12,6 +12,7 @@
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/GameEventType.h"
+#include "game/core/GameWatch.h"
 
 namespace stackshot::testing {
 
@@ -20,6 +21,8 @@ protected:
     // Content and prefs are set up here; the main scene starts in StartGame().
     void SetUp() override;
     void TearDown() override;
+    // A fresh runtime on the same prefs (the old one must be gone), watched into `raised`.
+    void NewRuntime();
 
     // Loads the content (after the test has seeded the prefs) and the main scene.
     void Boot(const std::string& contentDir = STACKSHOT_CONTENT_DIR);
@@ -35,6 +38,7 @@ protected:
     engine::MemoryPrefsStore prefs;
     std::unique_ptr<engine::AssetDatabase> db;
     std::vector<GameEventType> raised;
+    GameWatch::Handle watching;  // fills `raised`
 };
 
 }  // namespace stackshot::testing

@@ -39,6 +39,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIQuery.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameWatch.h"
 
 namespace stackshot::app {
 namespace {
@@ -59,7 +60,7 @@ public:
         engine::Haptics::Current().Use<web::VibrationHapticBackend>();
         if (o.autoplay) {
             autopilot_.emplace(rt.Service<engine::Input>(), o.levels, o.seed);
-            EventManager::raiseObserver = [this](GameEventType type) { autopilot_->OnEvent(type); };
+            raises_ = rt.Service<GameWatch>().WatchRaises([this](GameEventType type) { autopilot_->OnEvent(type); });
         }
         SeedGame(o.seed);
         session_.Start();
@@ -126,6 +127,7 @@ private:
     engine::gl::Renderer renderer_;
     FrameRenderer frames_;
     std::optional<Autopilot> autopilot_;
+    GameWatch::Handle raises_;  // after the autopilot it calls, so it ends first
     double last_ = 0;
     double stepMs_ = 0;
 };

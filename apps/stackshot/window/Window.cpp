@@ -19,6 +19,7 @@
 #include "apps/stackshot/Session.h"
 #include "engine/input/Input.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameWatch.h"
 #include "apps/stackshot/window/ClipNames.h"
 #include "apps/stackshot/window/FrameClock.h"
 #include "apps/stackshot/window/FrameRenderer.h"
@@ -59,10 +60,10 @@ int RunScreenshot(const Options& o) {
     std::optional<Autopilot> autopilot;
     if (o.autoplay) autopilot.emplace(rt.Service<engine::Input>(), o.levels, o.seed);
     SeedGame(o.seed);
-    EventManager::raiseObserver = [&](GameEventType type) {
+    const GameWatch::Handle raises = rt.Service<GameWatch>().WatchRaises([&](GameEventType type) {
         script.OnEvent(type, rt.clock().time);
         if (autopilot) autopilot->OnEvent(type);
-    };
+    });
     session.Start();
     const int count = std::max(1, static_cast<int>(std::lround(o.seconds.value_or(0) * kDefaultFrameRate)));
     const float dt = 1.0f / kDefaultFrameRate;
@@ -72,7 +73,6 @@ int RunScreenshot(const Options& o) {
         if (autopilot) autopilot->BeforeFrame(dt);
         rt.Step(dt);
     }
-    EventManager::raiseObserver = nullptr;
     if (!actions.error.empty()) {
         std::fprintf(stderr, "stackshot: %s\n", actions.error.c_str());
         return session.ExitStatus(1);
@@ -96,9 +96,10 @@ int RunInteractive(const Options& o, Window& window) {
     FrameRenderer frames(rt, renderer);
     // --autoplay in the window: watch the autoplay play.
     std::optional<Autopilot> autopilot;
+    GameWatch::Handle raises;
     if (o.autoplay) {
         autopilot.emplace(rt.Service<engine::Input>(), o.levels, o.seed);
-        EventManager::raiseObserver = [&](GameEventType type) { autopilot->OnEvent(type); };
+        raises = rt.Service<GameWatch>().WatchRaises([&](GameEventType type) { autopilot->OnEvent(type); });
     }
     session.Start();
 
@@ -120,7 +121,6 @@ int RunInteractive(const Options& o, Window& window) {
         if (spare > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
     }
     window.SetInput(nullptr);
-    EventManager::raiseObserver = nullptr;
     if (autopilot) std::fputs(FormatResults(autopilot->Results()).c_str(), stdout);
     return session.ExitStatus(0);
 }

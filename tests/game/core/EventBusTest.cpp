@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameStatus.h"
+#include "game/core/GameWatch.h"
 
 namespace stackshot {
 namespace {
@@ -63,10 +64,7 @@ TEST_F(EventBusTest, UnsubscribedTypeIsAnErrorWhileOthersStillDeliver) {
 
 TEST_F(EventBusTest, TheRaiseObserverSeesOnlyRaisesThatAreDelivered) {
     std::vector<GameEventType> seen;
-    EventManager::raiseObserver = [&](GameEventType t) { seen.push_back(t); };
-    struct Reset {
-        ~Reset() { EventManager::raiseObserver = nullptr; }
-    } reset;
+    const GameWatch::Handle watching = GameWatch::Current().WatchRaises([&](GameEventType t) { seen.push_back(t); });
     bus->UnsubscribeEvent(GameEventType::MinigameExit);
     EXPECT_ANY_THROW(bus->RaiseEvent(GameEventType::MinigameExit));
     bus->RaiseEvent(GameEventType::GameLost);

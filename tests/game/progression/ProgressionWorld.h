@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConfig.h"
+#include "game/core/GameWatch.h"
 #include "game/core/SingletonScriptableObject.h"
 #include "game/core/StickmanData.h"
 #include "game/progression/Currency.h"
@@ -48,11 +49,10 @@ protected:
             bus->AddEntryForEveryType();
         });
         rt->scenes().LoadScene("Game");
-        EventManager::raiseObserver = [this](GameEventType t) { raised.push_back(t); };
+        watching = rt->Service<GameWatch>().WatchRaises([this](GameEventType t) { raised.push_back(t); });
     }
 
     void TearDown() override {
-        EventManager::raiseObserver = nullptr;
         rt.reset();
         SingletonCaches::ResetAll();
         engine::AssetDatabase::SetMain(nullptr);
@@ -111,6 +111,7 @@ protected:
     Currency* currency = nullptr;
     std::vector<std::unique_ptr<StickmanData>> ages;
     std::vector<GameEventType> raised;
+    GameWatch::Handle watching;  // fills `raised`
 };
 
 }  // namespace stackshot::testing

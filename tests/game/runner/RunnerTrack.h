@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameWatch.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/HapticManager.h"
 #include "game/feedback/VFXManager.h"
@@ -40,6 +41,7 @@ struct RunnerTrack : RunnerWorld {
     engine::Transform* track = nullptr;
     engine::RecordingHapticBackend* haptics = nullptr;
     std::vector<GameEventType> raised;
+    GameWatch::Handle watching;  // fills `raised`
 
     void SetUp() override {
         RunnerWorld::SetUp();
@@ -47,7 +49,7 @@ struct RunnerTrack : RunnerWorld {
         income.saveKey = "income";
         income.increaseValue = 2.5f;  // level 1: +2.5 per pickup
         otherTrack.saveKey = "other";
-        EventManager::raiseObserver = [this](GameEventType t) { raised.push_back(t); };
+        watching = rt->Service<GameWatch>().WatchRaises([this](GameEventType t) { raised.push_back(t); });
         haptics = &engine::Haptics::Current().Use<engine::RecordingHapticBackend>();
         Load([this] {
             BuildManagers();
@@ -55,10 +57,6 @@ struct RunnerTrack : RunnerWorld {
             track = &engine::GameObject::Create("Environment").transform();
         });
         Frames();  // everyone's first frame
-    }
-    void TearDown() override {
-        EventManager::raiseObserver = nullptr;
-        RunnerWorld::TearDown();
     }
 
     void BuildManagers() {

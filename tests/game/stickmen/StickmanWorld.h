@@ -20,6 +20,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameStatus.h"
+#include "game/core/GameWatch.h"
 #include "game/core/SingletonScriptableObject.h"
 #include "game/runner/Player.h"
 #include "game/scenes/ProgressionScene.h"
@@ -39,6 +40,7 @@ struct StickmanWorld : ::testing::Test {
     engine::MemoryPrefsStore prefs;
     std::unique_ptr<engine::AssetDatabase> db;
     std::unique_ptr<engine::Runtime> rt;
+    GameWatch::Handle watching;  // fills `raised`
     GameConfig* config = nullptr;
     StickmanManager* manager = nullptr;
     Player* player = nullptr;
@@ -51,8 +53,8 @@ struct StickmanWorld : ::testing::Test {
         RegisterAssetTypes(*db);
         LoadContent(*db, STACKSHOT_CONTENT_DIR);
         config = GameConfig::Instance();
-        EventManager::raiseObserver = [this](GameEventType t) { raised.push_back(t); };
         rt = std::make_unique<engine::Runtime>();
+        watching = rt->Service<GameWatch>().WatchRaises([this](GameEventType t) { raised.push_back(t); });
         rt->Service<engine::Input>();
         engine::Screen::SetSize(720, 1280);
         rt->scenes().SetBuildList({"Game"});
@@ -60,7 +62,6 @@ struct StickmanWorld : ::testing::Test {
 
     void TearDown() override {
         rt.reset();
-        EventManager::raiseObserver = nullptr;
         SingletonCaches::ResetAll();
         engine::AssetDatabase::SetMain(nullptr);
         db.reset();

@@ -45,8 +45,7 @@ protected:
         engine::AssetDatabase::SetMain(nullptr);
         db.reset();
         raised.clear();
-        rt = std::make_unique<engine::Runtime>();
-        rt->Service<engine::Input>();
+        NewRuntime();
         BootMenus();
     }
 

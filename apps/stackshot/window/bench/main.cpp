@@ -26,6 +26,7 @@
 #include "engine/render/gl/Renderer.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameWatch.h"
 
 namespace {
 using namespace stackshot;
@@ -74,11 +75,11 @@ int main(int argc, char** argv) {
         app::SeedGame(1);
         app::Autopilot pilot(rt.Service<engine::Input>(), level, 1);
         bool measuring = false, ended = false;
-        EventManager::raiseObserver = [&](GameEventType type) {
+        GameWatch::Handle raises = rt.Service<GameWatch>().WatchRaises([&](GameEventType type) {
             pilot.OnEvent(type);
             if (type == GameEventType::GameStart && static_cast<int>(pilot.Results().size()) == level - 1) measuring = true;
             if (type == GameEventType::GameEnd && measuring) ended = true;
-        };
+        });
         session.Start();
 
         engine::gl::Renderer renderer;
@@ -118,7 +119,7 @@ int main(int argc, char** argv) {
             whole.push_back(Ms(frameStart, frameEnd));
             frameStart = frameEnd;
         }
-        EventManager::raiseObserver = nullptr;
+        raises.End();
         // Let the run's end reach the results, to say how it went.
         for (int i = 0; i < 60 * 5 && static_cast<int>(pilot.Results().size()) < level; ++i) {
             pilot.BeforeFrame(dt);
