@@ -8,6 +8,7 @@
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
 #include "game/boot/Boot.h"
+#include "game/feedback/PlaySound.h"
 #include "game/wiring/FrameworkRandom.h"
 #include "game/net/HttpService.h"
 #include "game/levels/LevelLoader.h"
@@ -20,6 +21,7 @@ namespace stackshot::app {
 void SeedGame(unsigned seed) {
     Random::Seed(seed);
     framework::SeedRandom(seed);
+    PlaySound::SeedPicks(seed);
 }
 
 Session::Session(const Options& o, std::unique_ptr<engine::PrefsStore> store) : prefs_(std::move(store)) {

@@ -11,7 +11,8 @@ namespace stackshot::app {
 
 struct Options;
 
-// The game's chance starts from `seed`, so a run on the deterministic clock repeats.
+// Every random source of the current runtime starts from `seed`, so a run on the
+// deterministic clock repeats.
 void SeedGame(unsigned seed);
 
 class Session {

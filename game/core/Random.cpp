@@ -2,14 +2,18 @@
 
 #include <random>
 
+#include "engine/runtime/Runtime.h"
+
 namespace stackshot::Random {
 namespace {
 constexpr uint32_t kDefaultSeed = 1;
 
-std::mt19937& Generator() {
-    static std::mt19937 generator{kDefaultSeed};
-    return generator;
-}
+// One per runtime, so two games in one process draw their own sequences.
+struct Chance {
+    std::mt19937 generator{kDefaultSeed};
+};
+
+std::mt19937& Generator() { return engine::Runtime::Get<Chance>().generator; }
 }  // namespace
 
 float Range(float min, float max) {

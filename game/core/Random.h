@@ -1,7 +1,7 @@
 #pragma once
-// The game's one source of chance (debris spin, piece scatter, coin flights).
-// It starts from a fixed seed, so a headless run repeats exactly; Seed() picks
-// another sequence (the autoplay's --seed).
+// The game's one source of chance (debris spin, piece scatter, coin flights),
+// kept by the current runtime. It starts from a fixed seed, so a headless run
+// repeats exactly; Seed() picks another sequence (the game seed, --seed).
 #include <cstdint>
 
 #include "engine/math/Vector.h"

@@ -1,10 +1,20 @@
 #include "game/feedback/PlaySound.h"
 
+#include <random>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/Runtime.h"
 
 namespace stackshot {
+namespace {
+struct SoundPicks {
+    std::minstd_rand generator{1};
+};
+}  // namespace
+
+void PlaySound::SeedPicks(uint32_t seed) { engine::Runtime::Get<SoundPicks>().generator.seed(seed); }
 
 void PlaySound::Awake() {
     if (IsActive()) EnableSound();
@@ -14,7 +24,7 @@ void PlaySound::Awake() {
 void PlaySound::PlayRandom() {
     if (sounds.empty()) return;
     std::uniform_int_distribution<size_t> pick(0, sounds.size() - 1);
-    PlaySoundByClip(sounds[pick(random_)]);
+    PlaySoundByClip(sounds[pick(engine::Runtime::Get<SoundPicks>().generator)]);
 }
 
 void PlaySound::PlaySoundAtIndex(int index) {

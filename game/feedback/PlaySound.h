@@ -2,7 +2,7 @@
 // A reusable player of its own clip list, with a switch of its own under
 // "sound-enabled" coded the other way round: 0 = on (the default), 1 = off.
 // Its operations are wired to buttons and animations; no game code calls them.
-#include <random>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,9 +32,9 @@ public:
     void EnableSound();
     void DisableSound();
     static bool IsActive();
-
-private:
-    std::minstd_rand random_{std::random_device{}()};
+    // PlayRandom's picks are the current runtime's, a sequence of their own
+    // (fixed until seeded from the game seed), so sound never shifts the game's chance.
+    static void SeedPicks(uint32_t seed);
 };
 
 }  // namespace stackshot

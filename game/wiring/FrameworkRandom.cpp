@@ -2,12 +2,17 @@
 
 #include <random>
 
+#include "engine/runtime/Runtime.h"
+
 namespace stackshot::framework {
 namespace {
-std::mt19937& Generator() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
-}
+// One per runtime; apart from the game's chance, so a pick here never shifts
+// the sequence there.
+struct Picks {
+    std::mt19937 generator{1};
+};
+
+std::mt19937& Generator() { return engine::Runtime::Get<Picks>().generator; }
 }  // namespace
 
 int RandomIndex(int count) { return std::uniform_int_distribution<int>(0, count - 1)(Generator()); }

@@ -1,6 +1,7 @@
 #pragma once
-// The framework's random picks. Seeded from the system at start; Seed() makes a
-// run repeatable (tests, recorded runs).
+// The framework's random picks, kept by the current runtime. They start from
+// the same fixed seed as the game's chance until the host seeds both from the
+// game seed, so every run repeats.
 #include <cstdint>
 
 namespace stackshot::framework {
