@@ -12,6 +12,7 @@
 #include "game/wiring/FrameworkRandom.h"
 #include "game/net/HttpService.h"
 #include "game/levels/LevelLoader.h"
+#include "game/services/AnalyticsLog.h"
 #include "game/services/KestunReporter.h"
 #include "game/services/LogController.h"
 #include "game/core/Random.h"
@@ -46,9 +47,16 @@ Session::Session(const Options& o, std::unique_ptr<engine::PrefsStore> store) : 
 Session::~Session() { engine::Prefs::Install(nullptr); }
 
 int Session::ExitStatus(int status) const {
-    if (prefs_->Failure().empty()) return status;
-    std::fprintf(stderr, "stackshot: %s\n", prefs_->Failure().c_str());
-    return 1;
+    if (!prefs_->Failure().empty()) {
+        std::fprintf(stderr, "stackshot: %s\n", prefs_->Failure().c_str());
+        status = 1;
+    }
+    // A run whose analytics log stopped short has not done all it was asked to.
+    if (const std::string& failure = AnalyticsLog::WriteFailure(); !failure.empty()) {
+        std::fprintf(stderr, "stackshot: %s\n", failure.c_str());
+        if (status == 0) status = 1;
+    }
+    return status;
 }
 
 void Session::Start() {

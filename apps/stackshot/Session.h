@@ -27,7 +27,8 @@ public:
     // Starts the application in the main scene.
     void Start();
     // `status`, or 1 after saying on stderr that a write to the preference file
-    // failed: the progress since was not stored, so the run did not succeed.
+    // failed (the progress since was not stored, so the run did not succeed) or
+    // that the analytics log stopped short.
     int ExitStatus(int status) const;
 
 private:

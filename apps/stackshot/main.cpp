@@ -7,7 +7,6 @@
 #include "apps/stackshot/Options.h"
 #include "apps/stackshot/Validate.h"
 #include "apps/stackshot/window/Window.h"
-#include "game/services/AnalyticsLog.h"
 
 namespace {
 int Run(const stackshot::app::Options& options) {
@@ -32,17 +31,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->contentDir.empty()) options->contentDir = DefaultContentDir(argv[0]);
-    int status = 1;
     try {
-        status = Run(*options);
+        return Run(*options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "stackshot: %s\n", e.what());
         return 1;
     }
-    // A run whose analytics log stopped short has not done all it was asked to.
-    if (const std::string& failure = stackshot::AnalyticsLog::WriteFailure(); !failure.empty()) {
-        std::fprintf(stderr, "stackshot: %s\n", failure.c_str());
-        return status != 0 ? status : 1;
-    }
-    return status;
 }

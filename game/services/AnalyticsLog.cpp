@@ -13,7 +13,13 @@
 
 namespace stackshot {
 namespace {
+// One runtime's log and collector.
 struct Settings {
+    Settings() = default;
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+    ~Settings() { Close(); }
+
     std::string path;
     FILE* file = nullptr;
     std::string failure;
@@ -29,10 +35,7 @@ struct Settings {
         engine::Log::Error("Analytics log: " + failure);
     }
 };
-Settings& Current() {
-    static Settings settings;
-    return settings;
-}
+Settings& Current() { return engine::Runtime::Get<Settings>(); }
 }  // namespace
 
 void AnalyticsLog::SetLogPath(const std::string& path) {

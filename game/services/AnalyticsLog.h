@@ -1,8 +1,8 @@
 #pragma once
 // Where the reporters' reports go in this build: one JSON object per line, in the
 // order sent, to the analytics log file, and each also POSTed to the collector
-// when one is set. Both are settings of the process (the app's --analytics-log
-// and --analytics-url); with neither, reports go nowhere. Every line carries
+// when one is set. Both are settings of the current runtime (the app's
+// --analytics-log and --analytics-url); with neither, reports go nowhere. Every line carries
 // "seq", its number in this log, so that a collector can restore the order of
 // posts that overtook each other.
 #include <string>

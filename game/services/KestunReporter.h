@@ -17,7 +17,7 @@ public:
     void OnEnable() override { isSetUp = true; }
     bool IsSetUp() const { return isSetUp; }
 
-    // The analytics log and collector (AnalyticsLog.h), set by the app.
+    // The current runtime's analytics log and collector (AnalyticsLog.h), set by the app.
     static void SetLogPath(const std::string& path);
     static void SetCollectorUrl(const std::string& url);
 
