@@ -4,8 +4,7 @@
 
 #include "apps/stackshot/Options.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/prefs/MemoryPrefsStore.h"
-#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Runtime.h"
 #include "game/boot/Boot.h"
 #include "game/boot/ContentChecks.h"
 #include "game/boot/FieldLists.h"
@@ -14,6 +13,8 @@
 namespace stackshot::app {
 
 int RunValidate(const Options& o) {
+    // Assets read the preferences on load: here the runtime's own in-memory store.
+    engine::Runtime runtime;
     if (o.fields) {
         std::printf("%s", FieldListsMarkdown().c_str());
         return 0;
@@ -22,10 +23,7 @@ int RunValidate(const Options& o) {
     RegisterAssetTypes(db);
     auto problems = db.Validate(o.contentDir);
     if (problems.empty()) {
-        // Every file loads on its own: now the rules between files. The level
-        // progression reads its stored place on load, from a store of its own here.
-        engine::MemoryPrefsStore prefs;
-        engine::Prefs::Install(&prefs);
+        // Every file loads on its own: now the rules between files.
         engine::AssetDatabase loaded;
         RegisterAssetTypes(loaded);
         loaded.LoadDirectory(o.contentDir);
@@ -34,7 +32,6 @@ int RunValidate(const Options& o) {
         problems = std::move(checked.refused);
         for (auto& w : checked.warnings) problems.push_back(w);
         for (auto& p : CheckLevelScenes(loaded)) problems.push_back(p);
-        engine::Prefs::Install(nullptr);
     }
     for (auto& p : problems) std::printf("%s\n", p.c_str());
     if (problems.empty()) std::printf("content %s: no problems\n", o.contentDir.c_str());

@@ -4,19 +4,24 @@
 
 #include "engine/assets/AssetLoadSession.h"
 #include "engine/assets/JsonFiles.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
 namespace {
-AssetDatabase* g_mainOverride = nullptr;
+// A runtime's main database: its own, or the one put in its place.
+struct MainDatabase {
+    AssetDatabase own;
+    AssetDatabase* chosen = nullptr;
+};
 }  // namespace
 
 AssetDatabase& AssetDatabase::Main() {
-    static AssetDatabase main;
-    return g_mainOverride ? *g_mainOverride : main;
+    MainDatabase& main = Runtime::Get<MainDatabase>();
+    return main.chosen ? *main.chosen : main.own;
 }
 
-void AssetDatabase::SetMain(AssetDatabase* database) { g_mainOverride = database; }
+void AssetDatabase::SetMain(AssetDatabase* database) { Runtime::Get<MainDatabase>().chosen = database; }
 
 void AssetDatabase::Register(AssetType type) {
     for (const AssetType& registered : types_)

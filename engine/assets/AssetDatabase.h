@@ -1,6 +1,6 @@
 #pragma once
 // Owns the data assets loaded from content files; they live as long as the database
-// (the process, for Main()).
+// (the runtime, for Main()).
 //
 // A load is all-or-nothing: when any file of it fails, none of its assets is kept and
 // AssetError says what failed. Validate() instead lists every problem of a directory.
@@ -31,9 +31,10 @@ public:
     AssetDatabase(const AssetDatabase&) = delete;
     AssetDatabase& operator=(const AssetDatabase&) = delete;
 
-    // The process-wide database.
+    // The current runtime's database.
     static AssetDatabase& Main();
-    // Makes `database` the one Main() returns (tests); nullptr restores the process's own.
+    // Makes `database` the one Main() returns in the current runtime (tests, checks);
+    // nullptr restores the runtime's own.
     static void SetMain(AssetDatabase* database);
 
     // Files with "type": typeName become a T filled by `loader`. The database reads

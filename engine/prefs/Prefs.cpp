@@ -1,21 +1,22 @@
 #include "engine/prefs/Prefs.h"
 
+#include "engine/runtime/Runtime.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 
 namespace engine {
 namespace {
-PrefsStore*& Installed() {
-    static PrefsStore* store = nullptr;
-    return store;
-}
+// A runtime's store: the one the host installed, or an in-memory one of its own.
+struct RuntimePrefs {
+    MemoryPrefsStore own;
+    PrefsStore* installed = nullptr;
+};
 }  // namespace
 
 PrefsStore& Prefs::Store() {
-    static MemoryPrefsStore fallback;
-    PrefsStore* store = Installed();
-    return store ? *store : fallback;
+    RuntimePrefs& prefs = Runtime::Get<RuntimePrefs>();
+    return prefs.installed ? *prefs.installed : prefs.own;
 }
 
-void Prefs::Install(PrefsStore* store) { Installed() = store; }
+void Prefs::Install(PrefsStore* store) { Runtime::Get<RuntimePrefs>().installed = store; }
 
 }  // namespace engine

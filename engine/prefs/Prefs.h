@@ -1,8 +1,9 @@
 #pragma once
-// The process-wide preference store, reached from anywhere in the game.
+// The current runtime's preference store, reached from anywhere in the game.
 //
-// The game installs its SqlitePrefsStore at start-up; until then (and in tests that
-// install nothing) calls go to an in-memory store, so nothing persists. Not thread-safe.
+// The game installs its SqlitePrefsStore in its runtime at start-up; until then (and
+// in tests that install nothing) calls go to the runtime's own in-memory store, so
+// nothing persists. Each runtime has its own. Not thread-safe.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,8 +15,8 @@ namespace engine {
 class Prefs {
 public:
     static PrefsStore& Store();
-    // Does not take ownership: `store` must outlive its installation. nullptr goes
-    // back to the in-memory store.
+    // Into the current runtime. Does not take ownership: `store` must outlive its
+    // installation. nullptr goes back to the runtime's in-memory store.
     static void Install(PrefsStore* store);
 
     static int GetInt(const std::string& key, int def = 0) { return Store().GetInt(key, def); }

@@ -74,11 +74,13 @@ void CheckObjects(engine::Scene& scene, const Problem& problem) {
                 std::to_string(kUnbreakableRow) + " keep a strong tower from running past the field");
 }
 
-void CheckLevel(const LevelLayout& layout, std::vector<std::string>& problems) {
+void CheckLevel(engine::AssetDatabase& db, const LevelLayout& layout, std::vector<std::string>& problems) {
     auto problem = [&](const std::string& what) { problems.push_back(layout.file + ": " + what); };
     engine::LogCapture log;
     {
         engine::Runtime rt;
+        // The objects read their tuning from the main database while they are built.
+        engine::AssetDatabase::SetMain(&db);
         rt.scenes().SetBuildList({layout.scene});
         rt.scenes().RegisterBuilder(layout.scene, [&layout](engine::Scene&) { BuildLevelScene(layout); });
         rt.scenes().LoadScene(layout.scene);
@@ -96,14 +98,9 @@ void CheckLevel(const LevelLayout& layout, std::vector<std::string>& problems) {
 }  // namespace
 
 std::vector<std::string> CheckLevelScenes(engine::AssetDatabase& db) {
-    // The objects read their tuning from the main database while they are built.
-    engine::AssetDatabase* previous = &engine::AssetDatabase::Main();
-    engine::AssetDatabase::SetMain(&db);
-    SingletonCaches::ResetAll();
+    // Each level in a runtime of its own, so nothing cached outlives its check.
     std::vector<std::string> problems;
-    for (const LevelLayout* layout : db.LoadAll<LevelLayout>()) CheckLevel(*layout, problems);
-    SingletonCaches::ResetAll();
-    engine::AssetDatabase::SetMain(previous);
+    for (const LevelLayout* layout : db.LoadAll<LevelLayout>()) CheckLevel(db, *layout, problems);
     return problems;
 }
 

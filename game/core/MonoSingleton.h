@@ -1,6 +1,7 @@
 #pragma once
 // Scene-component singletons: the first active component of type T in the
-// loaded scenes, cached until its object is destroyed. A reload of the main
+// current runtime's loaded scenes, cached (in that runtime) until its object is
+// destroyed. A reload of the main
 // scene therefore hands out the new scene's component by itself. The base
 // gives no behaviour of its own: no self-registration, no duplicate removal.
 #include "engine/runtime/Runtime.h"
@@ -13,9 +14,11 @@ template <class T>
 class MonoSingleton : public engine::Component {
 public:
     static T* Instance() {
-        if (T* cached = instance_.Get()) return cached;
-        T* found = engine::Runtime::Current().scenes().template FindObjectOfType<T>();
-        instance_ = found;
+        engine::Runtime& rt = engine::Runtime::Current();
+        engine::Ref<T>& cached = rt.Service<Cached>().instance;
+        if (T* instance = cached.Get()) return instance;
+        T* found = rt.scenes().template FindObjectOfType<T>();
+        cached = found;
         if (found && !found->isInitialized) {
             found->isInitialized = true;
             found->Initialize();
@@ -29,7 +32,9 @@ protected:
 
 private:
     bool isInitialized = false;
-    static inline engine::Ref<T> instance_;
+    struct Cached {
+        engine::Ref<T> instance;
+    };
 };
 
 }  // namespace stackshot

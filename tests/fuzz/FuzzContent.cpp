@@ -10,12 +10,10 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetError.h"
 #include "engine/base/Log.h"
-#include "engine/prefs/MemoryPrefsStore.h"
-#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Runtime.h"
 #include "game/boot/Boot.h"
 #include "game/boot/ContentChecks.h"
 #include "game/boot/LevelChecks.h"
-#include "game/core/SingletonScriptableObject.h"
 #include "tests/fuzz/FuzzTargets.h"
 
 namespace stackshot::fuzz {
@@ -70,22 +68,21 @@ int ContentFile(const std::uint8_t* data, std::size_t size) {
 
     const bool logWas = engine::Log::Enabled();
     engine::Log::SetEnabled(false);  // the level checks count logged errors themselves
-    engine::MemoryPrefsStore prefs;
-    engine::Prefs::Install(&prefs);
-    try {
-        // What the validator does: each file on its own, then the rules between them.
-        engine::AssetDatabase each;
-        RegisterAssetTypes(each);
-        if (each.Validate(content.dir).empty()) {
-            engine::AssetDatabase db;
-            RegisterAssetTypes(db);
-            db.LoadDirectory(content.dir);
-            if (CheckContent(db).refused.empty()) CheckLevelScenes(db);
+    {
+        engine::Runtime runtime;  // its in-memory prefs and caches go with it
+        try {
+            // What the validator does: each file on its own, then the rules between them.
+            engine::AssetDatabase each;
+            RegisterAssetTypes(each);
+            if (each.Validate(content.dir).empty()) {
+                engine::AssetDatabase db;
+                RegisterAssetTypes(db);
+                db.LoadDirectory(content.dir);
+                if (CheckContent(db).refused.empty()) CheckLevelScenes(db);
+            }
+        } catch (const engine::AssetError&) {
         }
-    } catch (const engine::AssetError&) {
     }
-    SingletonCaches::ResetAll();
-    engine::Prefs::Install(nullptr);
     engine::Log::SetEnabled(logWas);
 
     if (replaces) WriteAll(target, original);

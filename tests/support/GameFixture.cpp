@@ -12,22 +12,19 @@
 namespace stackshot::testing {
 
 void GameFixture::SetUp() {
-    engine::Prefs::Install(&prefs);
     NewRuntime();
 }
 
 void GameFixture::NewRuntime() {
     rt = std::make_unique<engine::Runtime>();
+    engine::Prefs::Install(&prefs);
     rt->Service<engine::Input>();
     watching = rt->Service<GameWatch>().WatchRaises([this](GameEventType t) { raised.push_back(t); });
 }
 
 void GameFixture::TearDown() {
     rt.reset();
-    SingletonCaches::ResetAll();
-    engine::AssetDatabase::SetMain(nullptr);
     db.reset();
-    engine::Prefs::Install(nullptr);
 }
 
 void GameFixture::Boot(const std::string& contentDir) {

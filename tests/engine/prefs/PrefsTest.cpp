@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/runtime/Runtime.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 
@@ -7,6 +8,7 @@ namespace engine {
 namespace {
 
 TEST(Prefs, ForwardsToTheInstalledStoreAndFallsBackToMemory) {
+    Runtime rt;
     MemoryPrefsStore installed;
     Prefs::Install(&installed);
     Prefs::SetInt("level", 4);

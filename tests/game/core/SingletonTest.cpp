@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EventManager.h"
@@ -22,6 +23,7 @@ struct Probe : SingletonScriptableObject<Probe> {
 struct SingletonTest : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("singletons-" + std::to_string(::getpid()) + "-" +
                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    engine::Runtime rt;  // keeps the main database and the cache
     engine::AssetDatabase db;
     void SetUp() override {
         fs::create_directories(dir);

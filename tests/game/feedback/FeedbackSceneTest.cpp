@@ -37,13 +37,12 @@ struct FeedbackSceneTest : ::testing::Test {
     std::unique_ptr<engine::LogCapture> log;
 
     void SetUp() override {
+        rt = std::make_unique<engine::Runtime>();
         // The whole content: the templates read the tuning (stickman ages, bullet settings).
         RegisterAssetTypes(db);
         db.LoadDirectory(STACKSHOT_CONTENT_DIR);
         engine::AssetDatabase::SetMain(&db);
-        SingletonCaches::ResetAll();
         log = std::make_unique<engine::LogCapture>();
-        rt = std::make_unique<engine::Runtime>();
         rt->scenes().SetBuildList({"Game"});
         rt->scenes().RegisterBuilder("Game", [](engine::Scene&) {
             auto& managers = GameObject::Create("Managers");
@@ -54,11 +53,7 @@ struct FeedbackSceneTest : ::testing::Test {
         rt->scenes().LoadScene("Game");
         rt->Step(1.0f / 60.0f);
     }
-    void TearDown() override {
-        rt.reset();
-        SingletonCaches::ResetAll();
-        engine::AssetDatabase::SetMain(nullptr);
-    }
+    void TearDown() override { rt.reset(); }
     void Seconds(float s) {
         for (int i = 0; i < static_cast<int>(s * 60); ++i) rt->Step(1.0f / 60.0f);
     }

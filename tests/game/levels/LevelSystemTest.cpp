@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/channels/EventChannel.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 #include "game/levels/LevelSystem.h"
@@ -12,6 +13,7 @@ namespace stackshot {
 namespace {
 
 struct LevelSystemTest : ::testing::Test {
+    engine::Runtime rt;  // keeps the installed store
     engine::MemoryPrefsStore prefs;
     std::vector<std::unique_ptr<GameLevel>> levelAssets;
     engine::VoidEventChannel levelsReset, chapterReset;

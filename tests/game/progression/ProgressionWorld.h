@@ -41,8 +41,8 @@ inline std::string TrackJson(const std::string& name, const std::string& eventTy
 class ProgressionWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Prefs::Install(&prefs);
         rt = std::make_unique<engine::Runtime>();
+        engine::Prefs::Install(&prefs);
         rt->scenes().SetBuildList({"Game"});
         rt->scenes().RegisterBuilder("Game", [this](engine::Scene&) {
             bus = &engine::GameObject::Create("Bus").AddComponent<EventManager>();
@@ -54,10 +54,7 @@ protected:
 
     void TearDown() override {
         rt.reset();
-        SingletonCaches::ResetAll();
-        engine::AssetDatabase::SetMain(nullptr);
         db.reset();
-        engine::Prefs::Install(nullptr);
     }
 
     // Loads the config, the currency and `extraFiles` ({path, json}); the

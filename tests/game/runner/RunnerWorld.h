@@ -37,7 +37,7 @@ struct RunnerWorld : ::testing::Test {
     EventManager* bus = nullptr;
 
     void SetUp() override {
-        engine::Prefs::Install(&prefs);
+        NewRuntime();
         dir.Write("GameConfig.json", R"({"type": "GameConfig", "SpeedBandMaterials": ["Fast", "Slow"]})");
         dir.Write("GameManager.json", R"({"type": "GameManager"})");
         dir.Write("Fast.json", R"({"type": "Material", "color": "#00ff00"})");
@@ -57,28 +57,21 @@ struct RunnerWorld : ::testing::Test {
         db.RegisterType<GameManager>("GameManager");
         RegisterProgressionAssets(db);
         db.LoadDirectory(dir.Path());
-        engine::AssetDatabase::SetMain(&db);
-        SingletonCaches::ResetAll();
         config = GameConfig::Instance();
-
-        NewRuntime();
     }
 
-    // A fresh runtime: another run of the application on the same content.
+    // A fresh runtime: another run of the application on the same content and prefs.
     void NewRuntime() {
         rt.reset();
         rt = std::make_unique<engine::Runtime>();
+        engine::Prefs::Install(&prefs);
+        engine::AssetDatabase::SetMain(&db);
         rt->Service<engine::Input>();
         engine::Screen::SetSize(720, 1280);
         rt->scenes().SetBuildList({"Game"});
     }
 
-    void TearDown() override {
-        rt.reset();
-        SingletonCaches::ResetAll();
-        engine::AssetDatabase::SetMain(nullptr);
-        engine::Prefs::Install(nullptr);
-    }
+    void TearDown() override { rt.reset(); }
 
     // (Re)loads "Game": the bus, then what `build` adds.
     void Load(std::function<void()> build) {

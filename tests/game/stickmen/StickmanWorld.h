@@ -46,14 +46,13 @@ struct StickmanWorld : ::testing::Test {
     Player* player = nullptr;
 
     void SetUp() override {
+        rt = std::make_unique<engine::Runtime>();
         engine::Prefs::Install(&prefs);
         db = std::make_unique<engine::AssetDatabase>();
         engine::AssetDatabase::SetMain(db.get());
-        SingletonCaches::ResetAll();
         RegisterAssetTypes(*db);
         LoadContent(*db, STACKSHOT_CONTENT_DIR);
         config = GameConfig::Instance();
-        rt = std::make_unique<engine::Runtime>();
         watching = rt->Service<GameWatch>().WatchRaises([this](GameEventType t) { raised.push_back(t); });
         rt->Service<engine::Input>();
         engine::Screen::SetSize(720, 1280);
@@ -62,10 +61,7 @@ struct StickmanWorld : ::testing::Test {
 
     void TearDown() override {
         rt.reset();
-        SingletonCaches::ResetAll();
-        engine::AssetDatabase::SetMain(nullptr);
         db.reset();
-        engine::Prefs::Install(nullptr);
     }
 
     // Stored upgrade levels: one more stage every 10 levels, from 1.

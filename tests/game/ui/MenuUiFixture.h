@@ -41,8 +41,6 @@ protected:
 
     void Relaunch() {
         rt.reset();
-        SingletonCaches::ResetAll();
-        engine::AssetDatabase::SetMain(nullptr);
         db.reset();
         raised.clear();
         NewRuntime();
