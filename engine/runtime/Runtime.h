@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/TransformJournal.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ public:
 
     SceneManager& scenes() { return scenes_; }
     Clock& clock() { return clock_; }
+    TransformJournal& transforms() { return transforms_; }
 
     // Hooks are the way modules join the frame; they run in registration order.
     using HookId = uint32_t;
@@ -105,6 +107,7 @@ private:
     void Compact(int list);
     void RunStarts();
 
+    TransformJournal transforms_;  // before the scenes: their transforms unlist from it
     SceneManager scenes_;
     Clock clock_;
     std::vector<std::unique_ptr<Hook>> hooks_[static_cast<int>(Phase::Count)];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -10,20 +11,28 @@ namespace {
 float SafeInverse(float v) { return std::fabs(v) < 1e-12f ? 0.0f : 1.0f / v; }
 }  // namespace
 
+Transform::Transform(GameObject& owner)
+    : journal_(&Runtime::Current().transforms()), owner_(&owner), version_(++journal_->lastVersion) {}
+
 Transform::~Transform() {
-    if (journaled_) journal_[journalIndex_] = nullptr;
+    if (journaled_) journal_->changed[journalIndex_] = nullptr;
 }
 
 void Transform::Enlist() {
     journaled_ = true;
-    journalIndex_ = static_cast<uint32_t>(journal_.size());
-    journal_.push_back(this);  // keeps its capacity across clears: no steady-state allocation
+    journalIndex_ = static_cast<uint32_t>(journal_->changed.size());
+    journal_->changed.push_back(this);  // keeps its capacity across clears: no steady-state allocation
 }
 
+uint64_t Transform::latestVersion() { return Runtime::Current().transforms().lastVersion; }
+
+const std::vector<Transform*>& Transform::Journal() { return Runtime::Current().transforms().changed; }
+
 void Transform::ClearJournal() {
-    for (Transform* t : journal_)
+    std::vector<Transform*>& changed = Runtime::Current().transforms().changed;
+    for (Transform* t : changed)
         if (t) t->journaled_ = false;
-    journal_.clear();
+    changed.clear();
 }
 
 // The world pose in one walk up the parent chain.

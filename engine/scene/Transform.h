@@ -7,6 +7,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "engine/scene/TransformJournal.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(&owner), version_(++lastVersion_) {}
+    explicit Transform(GameObject& owner);
     ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -63,7 +64,7 @@ public:
     bool IsChildOf(const Transform& other) const;
 
     // Change tracking. Every change of the local position, rotation or scale, or of
-    // the parent, stamps the transform from one global counter that only grows.
+    // the parent, stamps the transform from its runtime's counter, which only grows.
     // worldVersion() is the newest stamp on the way to the root, so a reader that
     // kept the value it saw knows in O(depth) whether the world pose may differ.
     uint64_t version() const { return version_; }
@@ -72,20 +73,21 @@ public:
         for (const Transform* t = parent_; t; t = t->parent_) v = t->version_ > v ? t->version_ : v;
         return v;
     }
-    static uint64_t latestVersion() { return lastVersion_; }
+    // The current runtime's latest stamp.
+    static uint64_t latestVersion();
 
-    // The transforms stamped since the journal was last cleared, each once, in the
-    // order of their first change; a transform destroyed meanwhile leaves a null
-    // entry. A reader that only cares about what moved (physics) walks this instead
-    // of every object, then clears it. One reader: clearing is for everyone.
-    static const std::vector<Transform*>& Journal() { return journal_; }
+    // The current runtime's transforms stamped since its journal was last cleared,
+    // each once, in the order of their first change; a transform destroyed meanwhile
+    // leaves a null entry. A reader that only cares about what moved (physics) walks
+    // this instead of every object, then clears it. One reader: clearing is for everyone.
+    static const std::vector<Transform*>& Journal();
     static void ClearJournal();
 
 private:
     friend class GameObject;
     void ReassignScene(class Scene* scene);
     void Touch() {
-        version_ = ++lastVersion_;
+        version_ = ++journal_->lastVersion;
         if (!journaled_) Enlist();
     }
     void Enlist();
@@ -97,8 +99,7 @@ private:
         Touch();
     }
 
-    inline static uint64_t lastVersion_ = 0;
-    inline static std::vector<Transform*> journal_;
+    TransformJournal* journal_;  // the runtime's it was made in
     GameObject* owner_;
     Transform* parent_ = nullptr;
     uint64_t version_;  // next to parent_: the world-version walk reads both
