@@ -9,11 +9,18 @@
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+namespace {
+// The runtime's list for the search, reused between calls: looking the camera up
+// every frame allocates nothing.
+struct CameraSearch {
+    std::vector<Camera*> found;
+};
+}  // namespace
 
 Camera* Camera::main() {
-    // Reused between calls: looking the camera up every frame allocates nothing.
-    static thread_local std::vector<Camera*> found;
-    SceneManager& scenes = Runtime::Current().scenes();
+    Runtime& rt = Runtime::Current();
+    std::vector<Camera*>& found = rt.Service<CameraSearch>().found;
+    SceneManager& scenes = rt.scenes();
     for (int i = 0; i < scenes.sceneCount(); ++i) {
         found.clear();
         scenes.GetSceneAt(i).FindObjectsOfType(found);

@@ -1,5 +1,5 @@
 #pragma once
-// What the track did for the player in this process, for the headless summary
+// What the track did for the player in this runtime, for the headless summary
 // and the autoplay's per-level results: stat gates passed, capacity won from
 // amphorae, stickmen paid out by minigame areas, hexagons destroyed and money
 // picked up past the finish line. The counts only grow; a reader that wants one
@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/runtime/Runtime.h"
 
 namespace stackshot {
 
@@ -22,10 +24,7 @@ struct RunStats {
     int hexagonsDestroyed = 0;
     float finishMoney = 0;
 
-    static RunStats& Get() {
-        static RunStats stats;
-        return stats;
-    }
+    static RunStats& Get() { return engine::Runtime::Get<RunStats>(); }
     static void GatePassed(int type, float value) {
         if (type < 0 || type >= kGateTypes) return;
         ++Get().gatesPassed[type];

@@ -14,6 +14,7 @@
 #include "engine/renderdata/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "game/feedback/Audio.h"
@@ -121,27 +122,33 @@ static_assert(std::size(kClips) == kAudioCount, "a clip for every sound");
 
 GameObject& Child(const char* name, Transform& parent) { return GameObject::Create(name, &parent); }
 
+// The templates' own materials, one set per runtime: every copy of a template shares its one.
+struct TemplateMaterials {
+    engine::Material bullet, stickman, domino, evolvePiece;
+};
+TemplateMaterials& Materials() { return engine::Runtime::Get<TemplateMaterials>(); }
+
 }  // namespace
 
 namespace Templates {
 
 Template Bullet() {
-    static engine::Material material;
+    engine::Material& material = Materials().bullet;
     return Mesh("Bullet", MeshKind::Sphere, {0.3f, 0.3f, 0.3f}, {}, Tint(material, Color::FromRgb(0xffd23f)), "Bullet");
 }
 
 Template Stickman() {
-    static engine::Material material;
+    engine::Material& material = Materials().stickman;
     return Mesh("Stickman", MeshKind::Capsule, {0.6f, 1.8f, 0.6f}, {0, 0.9f, 0}, Tint(material, Color::FromRgb(0x3aa0ff)));
 }
 
 Template Domino() {
-    static engine::Material material;
+    engine::Material& material = Materials().domino;
     return Mesh("Domino", MeshKind::Box, {0.6f, 1.2f, 0.2f}, {0, 0.6f, 0}, Tint(material, Color::FromRgb(0xf5f5f5)));
 }
 
 Template WeaponEvolveObjectPiece() {
-    static engine::Material material;
+    engine::Material& material = Materials().evolvePiece;
     return Mesh("WeaponEvolveObjectPiece", MeshKind::Box, {0.4f, 0.4f, 0.4f}, {}, Tint(material, Color::FromRgb(0x8e44ad)));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorControllerBuilder.h"
+#include "engine/runtime/Runtime.h"
 #include "game/core/Tuning.h"
 
 namespace stackshot {
@@ -35,15 +36,18 @@ engine::AnimatorController Build(float fireLoopSeconds) {
             .Event(N::kFireTime, "Fire")
             .Build();
 }
+struct BuiltControllers {
+    std::vector<std::pair<float, std::unique_ptr<engine::AnimatorController>>> built;
+};
 }  // namespace
 
 const engine::AnimatorController& StickmanAnimatorController() {
     // The loop lasts GameConfig.FireRate at speed 1. One controller per length
-    // the process has seen (tests change the tuning); each lives to the end.
+    // the runtime has seen (tests change the tuning); each lives as long as it.
     // The content's rate is above 0 (its rule); only the defaults have none.
     const float rate = Tuning().FireRate;
     const float seconds = rate > 0 ? rate : StickmanAnimatorNames::kFireLoopSeconds;
-    static std::vector<std::pair<float, std::unique_ptr<engine::AnimatorController>>> built;
+    auto& built = engine::Runtime::Get<BuiltControllers>().built;
     for (auto& [length, controller] : built)
         if (length == seconds) return *controller;
     built.emplace_back(seconds, std::make_unique<engine::AnimatorController>(Build(seconds)));

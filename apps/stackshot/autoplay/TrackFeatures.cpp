@@ -67,12 +67,17 @@ void Classify(std::vector<Feature>& out, engine::Collider& collider) {
         return Add(out, K::Aim, b, kAimAtCard);
     }
 }
+// The runtime's list for the search, reused between frames: reading allocates nothing.
+struct ColliderSearch {
+    std::vector<engine::Collider*> colliders;
+};
 }  // namespace
 
 void ReadTrack(std::vector<Feature>& out, float fromZ, float toZ) {
     out.clear();
-    static thread_local std::vector<engine::Collider*> colliders;
-    engine::SceneManager& scenes = engine::Runtime::Current().scenes();
+    engine::Runtime& rt = engine::Runtime::Current();
+    std::vector<engine::Collider*>& colliders = rt.Service<ColliderSearch>().colliders;
+    engine::SceneManager& scenes = rt.scenes();
     for (int i = 0; i < scenes.sceneCount(); ++i) {
         engine::Scene& scene = scenes.GetSceneAt(i);
         if (scene.name() == LevelLoader::MainSceneName) continue;  // the runner, its tower and the interface
