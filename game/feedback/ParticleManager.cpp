@@ -61,11 +61,7 @@ ParticleSystem* ParticleManager::ParticleClass::GetParticle() {
     return particle;
 }
 
-void ParticleManager::Awake() { scr = this; }
-
-void ParticleManager::OnDestroy() {
-    if (scr == this) scr = nullptr;
-}
+void ParticleManager::Awake() { RegisteredInstance<ParticleManager>::Set(this); }
 
 void ParticleManager::Start() {
     auto& container = engine::GameObject::Create("Particles", &transform());

@@ -2,7 +2,7 @@
 // Rings of prebuilt particle systems, one ring per particle type. Playing a
 // type restarts the oldest copy of its ring, finished or not, so at most the
 // ring's size of one type plays at once and nothing is created while playing.
-// Callers reach the manager of the current scene through `scr`.
+// Callers reach the manager of the current scene through `scr()`.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
+#include "game/core/RegisteredInstance.h"
 
 namespace engine {
 class ParticleSystem;
@@ -59,11 +60,11 @@ public:
     };
 
     std::vector<ParticleClass> particleClasses;
-    inline static ParticleManager* scr = nullptr;  // the manager of the current scene
+    // The manager of the current scene (the last one woken in this runtime).
+    static ParticleManager* scr() { return RegisteredInstance<ParticleManager>::Get(); }
 
     void Awake() override;
     void Start() override;  // builds the rings under a "Particles" child
-    void OnDestroy() override;
 
     // Plays the next copy of the type's ring at the position; with a parent, the
     // copy then follows it.

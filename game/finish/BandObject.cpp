@@ -75,7 +75,7 @@ void BandObject::OnReachMinigame() {
 }
 
 void BandObject::Swallowed() {
-    if (ParticleManager* particles = ParticleManager::scr)
+    if (ParticleManager* particles = ParticleManager::scr())
         particles->PlayParticle(ParticleManager::ParticleType::Grinder, grinderPoint, nullptr);
     stage = Stage::Done;
     gameObject().SetActive(false);

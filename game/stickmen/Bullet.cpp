@@ -180,7 +180,7 @@ void Bullet::PlayHitParticle(engine::Transform* hittedTransform) {
     }
 
     const int index = static_cast<int>(weaponType);
-    ParticleManager* particles = ParticleManager::scr;
+    ParticleManager* particles = ParticleManager::scr();
     if (!particles || index < 0 || index >= Weapon::kTypeCount) return;
     const HitEffect& effect = kHitEffects[index];
     const engine::Vector3 here = transform().position();

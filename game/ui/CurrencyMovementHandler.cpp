@@ -9,7 +9,7 @@
 namespace stackshot {
 
 void CurrencyMovementHandler::Awake() {
-    instance = this;
+    RegisteredInstance<CurrencyMovementHandler>::Set(this);
     if (target) targetPosition = target->position();
     if (!animatedCoinPrefab) return;
     for (int i = 0; i < maxCoins; ++i) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Ease.h"
+#include "game/core/RegisteredInstance.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +22,7 @@ namespace stackshot {
 class CurrencyMovementHandler : public engine::Component {
 public:
     // The scene's handler, set when it initialises; empty once it is destroyed.
-    static CurrencyMovementHandler* Instance() { return instance.Get(); }
+    static CurrencyMovementHandler* Instance() { return RegisteredInstance<CurrencyMovementHandler>::Get(); }
 
     engine::Template animatedCoinPrefab;
     engine::Transform* target = nullptr;  // where coins fly to, read once
@@ -45,7 +46,6 @@ private:
     std::deque<engine::GameObject*> coinsQueue;
     engine::Vector3 targetPosition{};
     std::minstd_rand random{12345};
-    static inline engine::Ref<CurrencyMovementHandler> instance;
 };
 
 }  // namespace stackshot

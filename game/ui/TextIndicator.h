@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/core/RegisteredInstance.h"
 
 namespace engine { class TextMesh; }
 
@@ -17,7 +18,7 @@ class PlayerStats;
 class TextIndicator : public engine::Component {
 public:
     // The scene's indicator, set when it initialises; empty once it is destroyed.
-    static TextIndicator* Instance() { return instance.Get(); }
+    static TextIndicator* Instance() { return RegisteredInstance<TextIndicator>::Get(); }
 
     float showTime = 0.5f;         // seconds the text stays up after the last Play
     float scaleMultiplier = 1.1f;  // overshoot of the pop
@@ -31,7 +32,7 @@ public:
     // numbers), a blank and the word: "+3 RANGE", "-5 RANGE".
     void Play(float value, std::string_view text, int digitsAfterPoint);
 
-    void Awake() override { instance = this; }
+    void Awake() override { RegisteredInstance<TextIndicator>::Set(this); }
     void Update() override;
 
 private:
@@ -41,7 +42,6 @@ private:
     bool countdown = false;
     float timer = 0;
     engine::tween::Tween scaleUp, scaleDown;  // the pop (up, then back to 1) and the hide
-    static inline engine::Ref<TextIndicator> instance;
 };
 
 // Shows every change of `stats` on the scene's indicator (found at each change),

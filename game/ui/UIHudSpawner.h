@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
+#include "game/core/RegisteredInstance.h"
 
 namespace engine {
 class Camera;
@@ -22,7 +23,7 @@ namespace stackshot {
 
 class UIHudSpawner : public engine::Component {
 public:
-    static UIHudSpawner* Instance() { return instance.Get(); }
+    static UIHudSpawner* Instance() { return RegisteredInstance<UIHudSpawner>::Get(); }
 
     engine::Template textPrefab;  // its root carries a Text
     int32_t poolAmount = 100;
@@ -32,7 +33,7 @@ public:
     // Floats `message` in `color` over `target` (a world transform) at `offset`.
     void SpawnText(engine::Transform& target, engine::Vector3 offset, const std::string& message, engine::Color color);
 
-    void Awake() override { instance = this; }
+    void Awake() override { RegisteredInstance<UIHudSpawner>::Set(this); }
     void Start() override;
 
 private:
@@ -40,7 +41,6 @@ private:
 
     engine::Camera* camera = nullptr;
     std::vector<engine::Text*> scoreTexts;
-    static inline engine::Ref<UIHudSpawner> instance;
 };
 
 }  // namespace stackshot

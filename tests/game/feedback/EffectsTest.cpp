@@ -112,7 +112,7 @@ TEST_F(EffectsTest, TheFinishBurstIsDrawnWithTheGivenMaterial) {
 TEST_F(EffectsTest, ARingHandsOutItsCopiesInTurnAndRestartsTheOldest) {
     rings = {Ring(ParticleType::StoneHit, "first", 3), Ring(ParticleType::StoneHit, "second", 2)};
     Load();
-    EXPECT_EQ(ParticleManager::scr, particles);
+    EXPECT_EQ(ParticleManager::scr(), particles);
     const auto copies = Copies(0);
     ASSERT_EQ(copies.size(), 3u);
     EXPECT_EQ(copies[0]->transform().parent(), particles->transform().Find("Particles"));
@@ -190,10 +190,10 @@ TEST_F(EffectsTest, PlayingEffectsInSteadyStateAllocatesNothing) {
 
 TEST_F(EffectsTest, TheScenesManagerIsForgottenWithItsScene) {
     Load();
-    ASSERT_EQ(ParticleManager::scr, particles);
+    ASSERT_EQ(ParticleManager::scr(), particles);
     GameObject::Destroy(particles->gameObject());
     rt.Step(1.0f / 60.0f);
-    EXPECT_EQ(ParticleManager::scr, nullptr);
+    EXPECT_EQ(ParticleManager::scr(), nullptr);
 }
 
 struct MoneyParticleTest : ::testing::Test {

@@ -113,9 +113,9 @@ TEST_F(FeedbackSceneTest, EverySoundHasAShortClipAndEveryParticleTypeARing) {
     EXPECT_NE(HapticManager::Instance(), nullptr);
     EXPECT_NE(VFXManager::Instance(), nullptr);
 
-    ASSERT_NE(ParticleManager::scr, nullptr);
+    ASSERT_NE(ParticleManager::scr(), nullptr);
     for (int t = 0; t < ParticleManager::kParticleTypeCount; ++t)
-        ParticleManager::scr->PlayParticle(static_cast<ParticleManager::ParticleType>(t), {0, 1, 2});
+        ParticleManager::scr()->PlayParticle(static_cast<ParticleManager::ParticleType>(t), {0, 1, 2});
     EXPECT_TRUE(log->Lines().empty());
 }
 
