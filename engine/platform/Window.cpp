@@ -12,12 +12,11 @@
 namespace engine::platform {
 namespace {
 
-std::string g_lastError;
-
-void RecordError(int, const char* description) { g_lastError = description ? description : "unknown error"; }
-
+// `what`, with the library's own words for its latest error when it has any.
 std::string Failure(const std::string& what) {
-    return what + (g_lastError.empty() ? "" : ": " + g_lastError);
+    const char* description = nullptr;
+    if (glfwGetError(&description) == GLFW_NO_ERROR) return what;
+    return what + ": " + (description ? description : "unknown error");
 }
 
 // Mesa's CPU rasterisers: multisampling there costs several times the pixels.
@@ -29,8 +28,7 @@ bool SoftwareRenderer() {
 }  // namespace
 
 Window::Window(const WindowSettings& s) {
-    g_lastError.clear();
-    glfwSetErrorCallback(RecordError);
+    glfwGetError(nullptr);  // forgets an error from before this window
     if (!glfwInit()) throw WindowError(Failure("cannot open a window (is there a display?)"));
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
     glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
@@ -70,7 +68,6 @@ Window::Window(const WindowSettings& s) {
 Window::~Window() {
     glfwDestroyWindow(window_);
     glfwTerminate();
-    glfwSetErrorCallback(nullptr);
 }
 
 Window& Window::Of(GLFWwindow* w) { return *static_cast<Window*>(glfwGetWindowUserPointer(w)); }
