@@ -1,17 +1,26 @@
 #include "game/core/GameStatus.h"
 
+#include "engine/runtime/Runtime.h"
 #include "game/core/EventManager.h"
 
 namespace stackshot {
+namespace {
+struct RuntimeStatus {
+    GameStatus::GameStatusType value = GameStatus::GameStatusType::Menu;
+};
+void Set(GameStatus::GameStatusType status) { engine::Runtime::Get<RuntimeStatus>().value = status; }
+}  // namespace
 
-void GameStatus::Awake() { currentStatus = GameStatusType::Menu; }
+GameStatus::GameStatusType GameStatus::CurrentStatus() { return engine::Runtime::Get<RuntimeStatus>().value; }
+
+void GameStatus::Awake() { Set(GameStatusType::Menu); }
 
 void GameStatus::Start() {
     auto* bus = EventManager::Instance();
-    bus->SubscribeEvent(GameEventType::GameStart, [] { currentStatus = GameStatusType::Game; });
-    bus->SubscribeEvent(GameEventType::GameEnd, [] { currentStatus = GameStatusType::Finished; });
-    bus->SubscribeEvent(GameEventType::MinigameEnter, [] { currentStatus = GameStatusType::MiniGame; });
-    bus->SubscribeEvent(GameEventType::MinigameExit, [] { currentStatus = GameStatusType::Game; });
+    bus->SubscribeEvent(GameEventType::GameStart, [] { Set(GameStatusType::Game); });
+    bus->SubscribeEvent(GameEventType::GameEnd, [] { Set(GameStatusType::Finished); });
+    bus->SubscribeEvent(GameEventType::MinigameEnter, [] { Set(GameStatusType::MiniGame); });
+    bus->SubscribeEvent(GameEventType::MinigameExit, [] { Set(GameStatusType::Game); });
 }
 
 const char* ToString(GameStatus::GameStatusType status) {

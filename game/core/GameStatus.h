@@ -1,7 +1,7 @@
 #pragma once
-// Turns the run's events into one class-wide status that others read without
-// subscribing. Class-wide, so it keeps its value across a reload until the new
-// scene's GameStatus initialises.
+// Turns the run's events into one status of the runtime that others read
+// without subscribing. The runtime's, not the component's, so it keeps its value
+// across a reload until the new scene's GameStatus initialises.
 #include <cstdint>
 
 #include "game/core/MonoSingleton.h"
@@ -12,13 +12,10 @@ class GameStatus : public MonoSingleton<GameStatus> {
 public:
     enum class GameStatusType : int32_t { Menu = 0, Game = 1, MiniGame = 2, Finished = 3 };
 
-    static GameStatusType CurrentStatus() { return currentStatus; }
+    static GameStatusType CurrentStatus();
 
     void Awake() override;
     void Start() override;
-
-private:
-    static inline GameStatusType currentStatus = GameStatusType::Menu;
 };
 
 const char* ToString(GameStatus::GameStatusType status);
