@@ -7,19 +7,31 @@
 
 namespace engine {
 namespace {
+// The runtime registry, the one state outside every runtime: which runtime is
+// current, and the live ones newest first (to fall back on when the current one
+// goes).
 Runtime* g_current = nullptr;
+Runtime* g_newest = nullptr;
 constexpr int kUpdate = 0, kLate = 1, kFixed = 2;
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
-Runtime::Runtime() : previous_(g_current) { g_current = this; }
+Runtime::Runtime() : older_(g_newest) {
+    if (older_) older_->newer_ = this;
+    g_newest = g_current = this;
+}
 
 Runtime::~Runtime() {
     Runtime* outer = g_current;
     g_current = this;
     scenes_.UnloadAll();
     while (!services_.empty()) services_.pop_back();
-    g_current = outer == this ? previous_ : outer;
+    // Leaves the registry wherever it stands in it, so that no runtime is left
+    // pointing at this one, whatever order the runtimes go in.
+    if (newer_) newer_->older_ = older_;
+    else g_newest = older_;
+    if (older_) older_->newer_ = newer_;
+    g_current = outer == this ? g_newest : outer;
 }
 
 Runtime::CurrentScope::CurrentScope(Runtime* rt) : saved(g_current) { g_current = rt; }

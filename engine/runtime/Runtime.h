@@ -1,5 +1,6 @@
 #pragma once
-// The frame loop. One Runtime is current per process (tests make their own).
+// The frame loop. One Runtime is current at a time; a process may hold several,
+// each with state of its own (tests make their own).
 //
 // A frame, in this order:
 //   1. Input          input is polled (hook)
@@ -80,12 +81,17 @@ public:
     void Delist(Component& c);
     void QueueStart(Component& c);
 
-private:
+    // Makes `rt` current until the end of the scope, then the one before: for a
+    // host that drives more than one runtime and calls into one between frames.
     struct CurrentScope {
         explicit CurrentScope(Runtime* rt);
         ~CurrentScope();
+        CurrentScope(const CurrentScope&) = delete;
+        CurrentScope& operator=(const CurrentScope&) = delete;
         Runtime* saved;
     };
+
+private:
     struct ServiceBase {
         virtual ~ServiceBase() = default;
         virtual void* get() = 0;
@@ -119,7 +125,8 @@ private:
     std::vector<std::pair<Ref<Object>, bool>> destroyBatch_;
     int targetFrameRate_ = -1;
     float fixedAccumulator_ = 0;
-    Runtime* previous_;
+    Runtime* older_ = nullptr;  // the live runtimes in the order they were made
+    Runtime* newer_ = nullptr;
 };
 
 }  // namespace engine
