@@ -1,5 +1,6 @@
 #include "apps/stackshot/Headless.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -25,70 +26,109 @@
 #include "game/ui/PanelBase.h"
 
 namespace stackshot::app {
-int RunHeadless(const Options& o) {
-    ScriptRunner script(LoadScript(o.scriptPath));
-    Report report(o.reportPath);
-    Session session(o);
-    engine::Runtime& rt = session.runtime();
-    auto now = [&rt] { return rt.clock().time; };
-    auto frame = [&rt] { return rt.clock().frameCount; };
+
+struct HeadlessRun::Parts {
+    explicit Parts(const Options& options)
+        : o(options), script(LoadScript(o.scriptPath)), report(o.reportPath), session(o), rt(session.runtime()),
+          actions(rt.Service<engine::Input>()) {}
+
+    double now() const { return rt.clock().time; }
+    long frame() const { return rt.clock().frameCount; }
+
+    const Options o;
+    ScriptRunner script;
+    Report report;
+    Session session;
+    engine::Runtime& rt;
+    std::optional<Autopilot> autopilot;
+    GameWatch::Handle raises, panels, shots;
+    ScriptActions actions;
+    float dt = 0;
+    double limit = 0;
+};
+
+HeadlessRun::HeadlessRun(const Options& options) : parts_(std::make_unique<Parts>(options)) {
+    Parts& p = *parts_;
+    const Options& o = p.o;
+    engine::Runtime& rt = p.rt;
+    engine::Runtime::CurrentScope use(&rt);
 
     // A headless run repeats exactly for a given seed.
     SeedGame(o.seed);
-    std::optional<Autopilot> autopilot;
-    if (o.autoplay) autopilot.emplace(rt.Service<engine::Input>(), o.levels, o.seed);
+    if (o.autoplay) p.autopilot.emplace(rt.Service<engine::Input>(), o.levels, o.seed);
 
     auto& watch = rt.Service<GameWatch>();
-    const GameWatch::Handle raises = watch.WatchRaises([&](GameEventType type) {
-        report.Line(now(), frame(), {{"event", ToString(type)}});
-        script.OnEvent(type, now());
-        if (autopilot) autopilot->OnEvent(type);
+    p.raises = watch.WatchRaises([&p](GameEventType type) {
+        p.report.Line(p.now(), p.frame(), {{"event", ToString(type)}});
+        p.script.OnEvent(type, p.now());
+        if (p.autopilot) p.autopilot->OnEvent(type);
     });
-    const GameWatch::Handle panels = watch.WatchPanels([&](PanelType type, bool shown) {
-        report.Line(now(), frame(), {{"panel", ToString(type)}, {"shown", shown}});
+    p.panels = watch.WatchPanels([&p](PanelType type, bool shown) {
+        p.report.Line(p.now(), p.frame(), {{"panel", ToString(type)}, {"shown", shown}});
     });
-    const GameWatch::Handle shots = watch.WatchShots([&](const std::type_info* receiver) {
-        if (receiver) report.Line(now(), frame(), {{"hit", ShotStats::KindName(*receiver)}});
-        else report.Line(now(), frame(), {{"shot", true}});
+    p.shots = watch.WatchShots([&p](const std::type_info* receiver) {
+        if (receiver) p.report.Line(p.now(), p.frame(), {{"hit", ShotStats::KindName(*receiver)}});
+        else p.report.Line(p.now(), p.frame(), {{"shot", true}});
     });
-    rt.scenes().AddLoadedListener([&](engine::Scene& s) { report.Line(now(), frame(), {{"scene", s.name()}, {"loaded", true}}); });
-    rt.scenes().AddUnloadedListener([&](engine::Scene& s) { report.Line(now(), frame(), {{"scene", s.name()}, {"loaded", false}}); });
+    rt.scenes().AddLoadedListener(
+        [&p](engine::Scene& s) { p.report.Line(p.now(), p.frame(), {{"scene", s.name()}, {"loaded", true}}); });
+    rt.scenes().AddUnloadedListener(
+        [&p](engine::Scene& s) { p.report.Line(p.now(), p.frame(), {{"scene", s.name()}, {"loaded", false}}); });
 
-    ScriptActions actions(rt.Service<engine::Input>());
-    session.Start();
-    const float dt = 1.0f / static_cast<float>(o.fps);
+    p.session.Start();
+    p.dt = 1.0f / static_cast<float>(o.fps);
     // Without a time limit a headless run plays ten seconds, a script an hour
     // and the autoplay until its levels are played (five minutes a level at most).
-    const double limit = o.seconds ? *o.seconds
-                         : autopilot ? 300.0 * o.levels
-                         : (o.scriptPath.empty() ? 10.0 : 3600.0);
-    while (!actions.quit && now() + 1e-9 < limit && !(autopilot && autopilot->Done())) {
-        script.Poll(now(), [&](const ScriptAction& a) { actions.Run(a); });
-        if (actions.quit) break;
-        if (autopilot) autopilot->BeforeFrame(dt);
-        rt.Step(dt);
-    }
+    p.limit = o.seconds ? *o.seconds
+              : p.autopilot ? 300.0 * o.levels
+              : (o.scriptPath.empty() ? 10.0 : 3600.0);
+}
 
+HeadlessRun::~HeadlessRun() = default;
+
+engine::Runtime& HeadlessRun::runtime() { return parts_->rt; }
+
+bool HeadlessRun::Step() {
+    Parts& p = *parts_;
+    engine::Runtime::CurrentScope use(&p.rt);
+    if (p.actions.quit || p.now() + 1e-9 >= p.limit || (p.autopilot && p.autopilot->Done())) return false;
+    p.script.Poll(p.now(), [&p](const ScriptAction& a) { p.actions.Run(a); });
+    if (p.actions.quit) return false;
+    if (p.autopilot) p.autopilot->BeforeFrame(p.dt);
+    p.rt.Step(p.dt);
+    return true;
+}
+
+int HeadlessRun::Finish() {
+    Parts& p = *parts_;
+    engine::Runtime::CurrentScope use(&p.rt);
     auto summary = BuildSummary();
-    summary["seconds"] = std::round(now() * 1000.0) / 1000.0;
-    summary["frames"] = frame();
-    if (autopilot) summary["autoplay"] = ResultsJson(autopilot->Results());
-    report.Summary(summary);
-    if (!report.toStdout()) {
+    summary["seconds"] = std::round(p.now() * 1000.0) / 1000.0;
+    summary["frames"] = p.frame();
+    if (p.autopilot) summary["autoplay"] = ResultsJson(p.autopilot->Results());
+    p.report.Summary(summary);
+    if (!p.report.toStdout()) {
         std::fputs(FormatSummary(summary).c_str(), stdout);
-        if (autopilot) std::fputs(("\n" + FormatResults(autopilot->Results())).c_str(), stdout);
+        if (p.autopilot) std::fputs(("\n" + FormatResults(p.autopilot->Results())).c_str(), stdout);
     }
 
     int status = 0;
-    if (!actions.error.empty()) {
-        std::fprintf(stderr, "stackshot: %s\n", actions.error.c_str());
+    if (!p.actions.error.empty()) {
+        std::fprintf(stderr, "stackshot: %s\n", p.actions.error.c_str());
         status = 1;
     }
-    if (!report.failure().empty()) {
-        std::fprintf(stderr, "stackshot: %s\n", report.failure().c_str());
+    if (!p.report.failure().empty()) {
+        std::fprintf(stderr, "stackshot: %s\n", p.report.failure().c_str());
         status = 1;
     }
-    return session.ExitStatus(status);
+    return p.session.ExitStatus(status);
+}
+
+int RunHeadless(const Options& o) {
+    HeadlessRun run(o);
+    while (run.Step()) {
+    }
+    return run.Finish();
 }
 
 }  // namespace stackshot::app

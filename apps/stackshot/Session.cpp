@@ -44,9 +44,14 @@ Session::Session(const Options& o, std::unique_ptr<engine::PrefsStore> store) : 
     runtime_.Service<engine::Input>();
 }
 
-Session::~Session() { engine::Prefs::Install(nullptr); }
+Session::~Session() {
+    // The store goes first: nothing torn down after it may write to it.
+    engine::Runtime::CurrentScope use(&runtime_);
+    engine::Prefs::Install(nullptr);
+}
 
-int Session::ExitStatus(int status) const {
+int Session::ExitStatus(int status) {
+    engine::Runtime::CurrentScope use(&runtime_);
     if (!prefs_->Failure().empty()) {
         std::fprintf(stderr, "stackshot: %s\n", prefs_->Failure().c_str());
         status = 1;
@@ -60,6 +65,7 @@ int Session::ExitStatus(int status) const {
 }
 
 void Session::Start() {
+    engine::Runtime::CurrentScope use(&runtime_);
     runtime_.scenes().LoadScene(LevelLoader::MainSceneName);
     // The game's own log lines stay quiet from here on.
     RunLogController();

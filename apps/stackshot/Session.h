@@ -15,6 +15,7 @@ struct Options;
 // deterministic clock repeats.
 void SeedGame(unsigned seed);
 
+// Its calls work in its own runtime, whichever is current.
 class Session {
 public:
     // Throws engine::AssetError / engine::PrefsError with a one-line reason.
@@ -29,7 +30,7 @@ public:
     // `status`, or 1 after saying on stderr that a write to the preference file
     // failed (the progress since was not stored, so the run did not succeed) or
     // that the analytics log stopped short.
-    int ExitStatus(int status) const;
+    int ExitStatus(int status);
 
 private:
     engine::Runtime runtime_;
