@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/JsonReader.h"
+#include "engine/runtime/Runtime.h"
 #include "game/core/Tuning.h"
 
 namespace stackshot {
@@ -16,6 +17,7 @@ namespace fs = std::filesystem;
 struct TuningTest : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("tuning-" + std::to_string(::getpid()) + "-" +
                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    engine::Runtime rt;  // the main database and the singleton caches are its own
     engine::AssetDatabase db;
     void SetUp() override {
         fs::create_directories(dir);
