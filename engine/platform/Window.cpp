@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/input/Input.h"
+#include "engine/input/GameViewport.h"
 #include "engine/platform/PointerMapping.h"
 
 namespace engine::platform {
@@ -81,8 +82,10 @@ double Window::Time() const { return glfwGetTime(); }
 Vector2 Window::CursorToScreen(double x, double y) const {
     int w = 0, h = 0;
     glfwGetWindowSize(window_, &w, &h);
-    return WindowToScreenPixels({static_cast<float>(x), static_cast<float>(y)}, {static_cast<float>(w), static_cast<float>(h)},
-                                {static_cast<float>(fbWidth_), static_cast<float>(fbHeight_)});
+    const Vector2 surface = WindowToScreenPixels({static_cast<float>(x), static_cast<float>(y)},
+                                                 {static_cast<float>(w), static_cast<float>(h)},
+                                                 {static_cast<float>(fbWidth_), static_cast<float>(fbHeight_)});
+    return FitGameViewport(fbWidth_, fbHeight_).FromSurface(surface);
 }
 
 void Window::OnMouseButton(int button, int action) {

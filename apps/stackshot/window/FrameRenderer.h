@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/runtime/Runtime.h"
+#include "engine/input/GameViewport.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/SceneView.h"
@@ -19,8 +20,16 @@ public:
         list_.Reserve(kReservedDraws);
         hook_ = rt.AddHook(engine::Phase::Render, [this] {
             engine::ExtractSceneView(list_);
-            renderer_.Render(list_, &rt_.Service<engine::UISystem>(), engine::Screen::width(), engine::Screen::height());
+            const engine::GameViewport v = surface_ ? engine::FitGameViewport(surfaceWidth_, surfaceHeight_)
+                                                    : engine::GameViewport{0, 0, engine::Screen::width(), engine::Screen::height()};
+            renderer_.Render(list_, &rt_.Service<engine::UISystem>(), v.width, v.height, v.x, v.y);
         });
+    }
+    // The framebuffer's size, when the game's screen is only a part of it.
+    void SetSurface(int width, int height) {
+        surface_ = true;
+        surfaceWidth_ = width;
+        surfaceHeight_ = height;
     }
     ~FrameRenderer() { rt_.RemoveHook(hook_); }
     FrameRenderer(const FrameRenderer&) = delete;
@@ -33,6 +42,8 @@ private:
     engine::gl::Renderer& renderer_;
     engine::RenderList list_;
     engine::Runtime::HookId hook_;
+    bool surface_ = false;
+    int surfaceWidth_ = 0, surfaceHeight_ = 0;
 };
 
 }  // namespace stackshot::app

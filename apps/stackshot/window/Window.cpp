@@ -27,6 +27,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/Input.h"
+#include "engine/input/GameViewport.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/OpenAlAudioBackend.h"
 #include "engine/platform/PngWriter.h"
@@ -52,6 +53,7 @@ int RunScreenshot(const Options& o) {
     engine::gl::RenderTarget target(o.width, o.height);
     target.Bind();
     FrameRenderer frames(rt, renderer);
+    frames.SetSurface(o.width, o.height);
     // A script plays into the picture as it would headless: the finger's input, on
     // the same deterministic clock.
     // The autoplay too.
@@ -87,13 +89,19 @@ int RunScreenshot(const Options& o) {
 int RunInteractive(const Options& o, Window& window) {
     Session session(o);
     engine::Runtime& rt = session.runtime();
-    engine::Screen::SetSize(window.framebufferWidth(), window.framebufferHeight());
-    window.SetResizeListener([](int w, int h) { engine::Screen::SetSize(w, h); });
+    engine::gl::Renderer renderer;
+    FrameRenderer frames(rt, renderer);
+    // The game's screen is the part of the window FitGameViewport gives it.
+    auto resize = [&frames](int w, int h) {
+        const engine::GameViewport v = engine::FitGameViewport(w, h);
+        engine::Screen::SetSize(v.width, v.height);
+        frames.SetSurface(w, h);
+    };
+    resize(window.framebufferWidth(), window.framebufferHeight());
+    window.SetResizeListener(resize);
     window.SetInput(&rt.Service<engine::Input>());
     const std::vector<std::string> clips = ClipNames();
     rt.Service<engine::AudioDevice>().SetBackend(engine::platform::CreateOpenAlAudioBackend(clips));
-    engine::gl::Renderer renderer;
-    FrameRenderer frames(rt, renderer);
     // --autoplay in the window: watch the autoplay play.
     std::optional<Autopilot> autopilot;
     GameWatch::Handle raises;

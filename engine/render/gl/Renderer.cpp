@@ -20,6 +20,8 @@ constexpr size_t kInitialQuadVertices = 16384;
 // A sun from above, a little from the right and behind the camera.
 constexpr Vector3 kDefaultSunDirection{-0.35f, -0.85f, 0.4f};
 constexpr float kDiffuse = 0.62f;
+// Beside a game narrower than its window.
+constexpr Color kBarColor{0.08f, 0.09f, 0.12f, 1};
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes)); }
 
@@ -153,7 +155,7 @@ void Renderer::EnsureTextures() {
     }
 }
 
-void Renderer::Render(const RenderList& scene, const UISystem* ui, int width, int height) {
+void Renderer::Render(const RenderList& scene, const UISystem* ui, int width, int height, int x, int y) {
     stats_ = {};
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const Matrix4 screen = ScreenMatrix(w, h);
@@ -181,10 +183,10 @@ void Renderer::Render(const RenderList& scene, const UISystem* ui, int width, in
     Upload(quadBuffer_, quadCapacity_, quads_.vertices().data(), quads_.vertices().size_bytes());
     stats_.quadVertices = quads_.vertices().size();
 
-    glViewport(0, 0, width, height);
+    glViewport(x, y, width, height);
     glDisable(GL_DITHER);
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
+    glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -59,9 +59,11 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // `ui` may be null. `width` x `height`: the framebuffer, which is also the
-    // screen the user interface's rects are laid out in.
-    void Render(const RenderList& scene, const UISystem* ui, int width, int height);
+    // `ui` may be null. `width` x `height`: the game's screen, which the user
+    // interface's rects are laid out in, drawn with its bottom-left corner at
+    // (`x`, `y`) of the framebuffer; the rest of the framebuffer is cleared to
+    // the bars' colour.
+    void Render(const RenderList& scene, const UISystem* ui, int width, int height, int x = 0, int y = 0);
     const FrameStats& stats() const { return stats_; }
 
 private:
