@@ -30,6 +30,13 @@ bool ParseSide(const std::string& s, int& out) {
     out = static_cast<int>(v);
     return true;
 }
+
+bool ParseInset(const std::string& s, int& out) {
+    long long v = 0;
+    if (!ReadWhole(s, 0, kMaxSide, v)) return false;
+    out = static_cast<int>(v);
+    return true;
+}
 }  // namespace
 
 const char* Usage() {
@@ -49,6 +56,7 @@ const char* Usage() {
            "  --seed N             autoplay seed\n"
            "  --screenshot FILE    render --seconds S and write the last frame as PNG\n"
            "  --size WxH           window size (default 720x1280)\n"
+           "  --safe-area T,B,L,R  pixels of the game's screen a notch covers at the top, bottom, left, right\n"
            "  --analytics-log FILE where the analytics reports are written\n"
            "  --analytics-url URL  collector the analytics reports are posted to\n";
 }
@@ -126,6 +134,22 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
             o.width = w;
             o.height = h;
+        } else if (a == "--safe-area") {
+            if (!(v = value(a))) return std::nullopt;
+            int sides[4] = {};
+            size_t at = 0;
+            bool ok = true;
+            for (int k = 0; k < 4 && ok; ++k) {
+                const size_t comma = k < 3 ? v->find(',', at) : v->size();
+                ok = comma != std::string::npos && ParseInset(v->substr(at, comma - at), sides[k]);
+                at = comma + 1;
+            }
+            if (!ok || at != v->size() + 1) {
+                error = "--safe-area: expected TOP,BOTTOM,LEFT,RIGHT, each from 0 to " + std::to_string(kMaxSide) +
+                        " pixels, got " + Quoted(*v);
+                return std::nullopt;
+            }
+            o.safeInsets = {sides[0], sides[1], sides[2], sides[3]};
         } else {
             error = "unknown argument " + Quoted(a);
             return std::nullopt;

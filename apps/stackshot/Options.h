@@ -20,6 +20,10 @@ struct Options {
     unsigned seed = 1;
     std::string screenshotPath;
     int width = 720, height = 1280;
+    // Insets of the game's screen that a notch or rounded corners cover, pixels.
+    struct Insets {
+        int top = 0, bottom = 0, left = 0, right = 0;
+    } safeInsets;
     std::string analyticsLog;
     std::string analyticsUrl;
 };

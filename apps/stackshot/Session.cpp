@@ -1,5 +1,7 @@
 #include "apps/stackshot/Session.h"
 
+#include <algorithm>
+
 #include <cstdio>
 
 #include "apps/stackshot/Options.h"
@@ -16,6 +18,7 @@
 #include "game/services/KestunReporter.h"
 #include "game/services/LogController.h"
 #include "game/core/Random.h"
+#include "engine/input/GameViewport.h"
 
 namespace stackshot::app {
 
@@ -26,7 +29,17 @@ void SeedGame(unsigned seed) {
 }
 
 Session::Session(const Options& o, std::unique_ptr<engine::PrefsStore> store) : prefs_(std::move(store)) {
-    engine::Screen::SetSize(o.width, o.height);
+    // The game's screen: the whole window, or its middle when the window is wider
+    // than a portrait game; a notch's insets shrink the safe area inside it.
+    const engine::GameViewport viewport = engine::FitGameViewport(o.width, o.height);
+    engine::Screen::SetSize(viewport.width, viewport.height);
+    const Options::Insets& in = o.safeInsets;
+    if (in.top || in.bottom || in.left || in.right) {
+        const float w = static_cast<float>(std::max(0, viewport.width - in.left - in.right));
+        const float h = static_cast<float>(std::max(0, viewport.height - in.top - in.bottom));
+        engine::Screen::SetSafeArea({static_cast<float>(std::min(in.left, viewport.width)),
+                                     static_cast<float>(std::min(in.bottom, viewport.height)), w, h});
+    }
     if (!prefs_) prefs_ = std::make_unique<engine::SqlitePrefsStore>(o.prefsPath.empty() ? DefaultPrefsPath() : o.prefsPath);
     engine::Prefs::Install(prefs_.get());
     if (!o.analyticsLog.empty()) KestunReporter::SetLogPath(o.analyticsLog);
