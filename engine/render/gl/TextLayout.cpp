@@ -76,6 +76,24 @@ void TextLayout::BreakLines(const FontAtlas& font, std::string_view text, float 
     lines_.push_back({lineBegin, text.size(), trailingSpace ? widthToSpace : width});
 }
 
+float TextLayout::FitSize(const FontAtlas& font, std::string_view text, float size, Rect box, bool wrap) {
+    if (text.empty() || size <= 0 || box.width <= 0 || box.height <= 0) return size;
+    constexpr int kTries = 6;  // wrapping changes with the size: a few rounds settle it
+    for (int i = 0; i < kTries; ++i) {
+        BreakLines(font, text, size, wrap ? box.width : 0);
+        float widest = 0;
+        for (const Line& line : lines_) widest = line.width > widest ? line.width : widest;
+        const float tall = font.lineHeight() * size * static_cast<float>(lines_.size() - 1) +
+                           (font.ascent() - font.descent()) * size;
+        const float byWidth = widest > box.width ? box.width / widest : 1;
+        const float byHeight = tall > box.height ? box.height / tall : 1;
+        const float k = byWidth < byHeight ? byWidth : byHeight;
+        if (k >= 1) return size;
+        size *= k * 0.995f;  // a hair under, so rounding never leaves it a pixel over
+    }
+    return size;
+}
+
 void TextLayout::Layout(const FontAtlas& font, std::string_view text, float size, TextAnchor anchor, Rect box,
                         bool wrap) {
     quads_.clear();

@@ -25,6 +25,11 @@ struct GlyphQuad {
 class TextLayout {
 public:
     void Layout(const FontAtlas& font, std::string_view text, float size, TextAnchor anchor, Rect box, bool wrap);
+    // The largest size up to `size` at which the text fits `box`: no line wider
+    // than the box (wrapped first, when `wrap`) and the lines no taller than it.
+    // Text never shows cut: it shrinks instead. A box without width or height
+    // has no bounds to fit and keeps `size`.
+    float FitSize(const FontAtlas& font, std::string_view text, float size, Rect box, bool wrap);
 
     std::span<const GlyphQuad> quads() const { return quads_; }
     int lineCount() const { return static_cast<int>(lines_.size()); }

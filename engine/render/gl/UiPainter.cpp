@@ -144,7 +144,7 @@ void UiPainter::PaintImage(const UIDrawItem& item, Vector2 screen, QuadBatch& ou
 
 void UiPainter::PaintText(const UIDrawItem& item, QuadBatch& out) {
     const Text& text = *item.text;
-    const float size = static_cast<float>(text.fontSize) * item.pixelScale;
+    const float size = layout_.FitSize(font_, text.text, static_cast<float>(text.fontSize) * item.pixelScale, item.rect, true);
     layout_.Layout(font_, text.text, size, text.alignment, item.rect, true);
     const Vector3 params{kTextOutline, 0, 0};
     const Color c = item.color;
