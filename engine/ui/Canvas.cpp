@@ -13,6 +13,7 @@ float Canvas::ScaleFactor() const {
     Vector2 screen = Screen::size();
     // A minimised window may report no size; never scale to nothing.
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    if (fitReference) return std::fmin(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
     float logWidth = std::log2(screen.x / referenceResolution.x);
     float logHeight = std::log2(screen.y / referenceResolution.y);
     return std::exp2(Mathf::Lerp(logWidth, logHeight, matchWidthOrHeight));

@@ -2,7 +2,11 @@
 // Root of a screen-space user interface tree. Its rect is the whole screen;
 // layouts are authored at the reference resolution and scaled with the screen,
 // matching its width, its height, or a blend of both (in log space, so that a
-// half-way match treats doubling and halving alike).
+// half-way match treats doubling and halving alike). Fitting instead scales
+// with the screen's shorter side as long as the reference's other side still
+// fits: a tall phone keeps the width and gains height, a squat tablet keeps
+// the height and gains width, and no element laid out for the reference ever
+// leaves the screen.
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
@@ -14,6 +18,7 @@ class Canvas : public Component {
 public:
     Vector2 referenceResolution{720, 1280};
     float matchWidthOrHeight = 0;  // 0: match the width, 1: match the height
+    bool fitReference = false;     // true: ignore the match and fit the reference inside the screen
 
     // Screen pixels per canvas unit.
     float ScaleFactor() const;
