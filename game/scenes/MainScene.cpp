@@ -76,22 +76,29 @@ void BuildMainMenu(Transform& canvas) {
     auto& go = ui::Fill("MainMenuPanel", canvas, false);
     ui::AddImage(go, Color(0, 0, 0, 0), false).SetEnabled(false);
     auto& panel = go.AddComponent<MainMenuPanel>();
-    ui::Label("Title", go.transform(), {0.5f, 1}, {0, -420}, {680, 160}, "STACKSHOT", 96, Color::White());
-    ui::Label("TapToPlay", go.transform(), {0.5f, 0.5f}, {0, -80}, {680, 80}, "Tap to play", 48, Color::White());
+    Transform& safe = ui::SafeFill("Safe", go.transform()).transform();
+    ui::Label("Title", safe, {0.5f, 1}, {0, -400}, {680, 150}, "STACKSHOT", 96, Color::White());
+    // Above the runner, clear of the upgrade block on every screen shape.
+    ui::Label("TapToPlay", safe, {0.5f, 0.5f}, {0, -10}, {560, 70}, "Tap to play", 48, Color::White());
+    BuildFingerHint(safe, {0, -90});
     // The upgrade block slides in from below to its laid-out place (local y 0);
     // presses on it never start a run.
-    auto& block = ui::Rect("UpgradePanel", go.transform(), {0.5f, 0}, {0, 0}, {700, 320}, true, {0.5f, 0});
+    auto& block = ui::Rect("UpgradePanel", safe, {0.5f, 0}, {0, 8}, {704, kUpgradeBlockHeight}, true, {0.5f, 0});
     ui::AddImage(block, Color(1, 1, 1, 0.15f));
     panel.upgradePanel = &block.transform();
     // Lifts when the level is in.
     panel.fadeAnimation = &Fade("LoadingCover", go.transform(), 1, 0, 0.4f);
 }
 
+// The top of the run's screen, in three rows below the coin counter's:
+// the level (centre) with the restart button (right); the free places, the
+// clock and the settings gear; the evolution bar.
 void BuildInGame(Transform& canvas) {
     auto& go = ui::Fill("InGamePanel", canvas, false);
     auto& panel = go.AddComponent<InGamePanel>();
-    panel.levelText = &ui::Label("LevelText", go.transform(), {0.5f, 1}, {0, -70}, {400, 80}, "Level 1", 52, Color::White());
-    auto& bar = ui::Rect("EvolveBar", go.transform(), {0.5f, 1}, {0, -150}, {460, 36});
+    Transform& safe = ui::SafeFill("Safe", go.transform()).transform();
+    panel.levelText = &ui::Label("LevelText", safe, {0.5f, 1}, {0, -56}, {236, 76}, "Level 1", 52, Color::White());
+    auto& bar = ui::Rect("EvolveBar", safe, {0.5f, 1}, {0, -214}, {400, 32});
     ui::AddImage(bar, Color(0, 0, 0, 0.35f), false);
     auto& fill = ui::Fill("Fill", bar.transform());
     ui::AddImage(fill, kOrange, false);
@@ -99,10 +106,10 @@ void BuildInGame(Transform& canvas) {
     slider.SetFillRect(fill.GetComponent<engine::UIRect>());
     slider.SetValue(0);
     panel.evolveBarFillImage = &slider;
-    auto& handle = ui::Rect("Handle", bar.transform(), {1, 0.5f}, {0, 0}, {56, 56});
+    auto& handle = ui::Rect("Handle", bar.transform(), {1, 0.5f}, {0, 0}, {48, 48});
     ui::AddImage(handle, Color::White(), false);
     panel.evolveBarHandle = &handle.transform();
-    auto& restart = ui::MakeButton("InGameRestartButton", go.transform(), {1, 1}, {-70, -70}, {96, 96}, kInk, "R", 44);
+    auto& restart = ui::MakeButton("InGameRestartButton", safe, {1, 1}, {-62, -56}, {88, 88}, kInk, "R", 44);
     restart.onClick.AddListener([&panel] { panel.RestartLevel(); });
 }
 
@@ -110,13 +117,14 @@ void BuildSuccess(Transform& canvas) {
     auto& go = ui::Fill("SuccessPanel", canvas, false);
     ui::AddImage(go, Color(0.05f, 0.1f, 0.2f, 0.6f));
     auto& panel = go.AddComponent<SuccessPanel>();
-    auto& header = ui::Rect("Header", go.transform(), {0.5f, 0.5f}, {0, 260}, {640, 200});
+    Transform& safe = ui::SafeFill("Safe", go.transform()).transform();
+    auto& header = ui::Rect("Header", safe, {0.5f, 0.5f}, {0, 260}, {640, 200});
     ui::AddImage(header, kGreen, false);
     panel.headerContainer = &header.transform();
-    auto& text = ui::Label("LevelCompletedText", header.transform(), {0.5f, 0.5f}, {0, 0}, {620, 160}, "LEVEL COMPLETE", 64,
+    auto& text = ui::Label("LevelCompletedText", header.transform(), {0.5f, 0.5f}, {0, 0}, {600, 160}, "LEVEL COMPLETE", 64,
                            Color::White());
     panel.levelCompletedText = &text.transform();
-    auto& next = ui::MakeButton("ContinueButton", go.transform(), {0.5f, 0.5f}, {0, -220}, {420, 140}, kGreen, "CONTINUE");
+    auto& next = ui::MakeButton("ContinueButton", safe, {0.5f, 0.5f}, {0, -220}, {420, 140}, kGreen, "CONTINUE");
     next.onClick.AddListener([&panel] { panel.ContinueButtonClicked(); });
     auto& fade = Fade("Fade", go.transform(), 0, 1, 0.3f);
     fade.onComplete.AddListener([&panel] { panel.OnFadeComplete(); });
@@ -127,8 +135,9 @@ void BuildFail(Transform& canvas) {
     auto& go = ui::Fill("FailPanel", canvas, false);
     ui::AddImage(go, Color(0.2f, 0.02f, 0.02f, 0.6f));
     auto& panel = go.AddComponent<FailPanel>();
-    ui::Label("FailText", go.transform(), {0.5f, 0.5f}, {0, 260}, {640, 160}, "LEVEL FAILED", 64, Color::White());
-    auto& retry = ui::MakeButton("RestartButton", go.transform(), {0.5f, 0.5f}, {0, -220}, {420, 140}, kRed, "RETRY");
+    Transform& safe = ui::SafeFill("Safe", go.transform()).transform();
+    ui::Label("FailText", safe, {0.5f, 0.5f}, {0, 260}, {600, 160}, "LEVEL FAILED", 64, Color::White());
+    auto& retry = ui::MakeButton("RestartButton", safe, {0.5f, 0.5f}, {0, -220}, {420, 140}, kRed, "RETRY");
     retry.onClick.AddListener([&panel] { panel.RestartButtonClicked(); });
     auto& fade = Fade("Fade", go.transform(), 0, 1, 0.3f);
     fade.onComplete.AddListener([&panel] { panel.OnFadeComplete(); });
@@ -137,14 +146,15 @@ void BuildFail(Transform& canvas) {
 
 GameObject& BuildUserInterface() {
     auto& canvasGo = GameObject::Create("Canvas");
-    canvasGo.AddComponent<engine::Canvas>();
+    // Laid out at 720x1280; scaled with the screen so that the whole reference fits.
+    canvasGo.AddComponent<engine::Canvas>().fitReference = true;
     canvasGo.AddComponent<UIManager>();
     Transform& canvas = canvasGo.transform();
     BuildMainMenu(canvas);
     BuildInGame(canvas);
     BuildSuccess(canvas);
     BuildFail(canvas);
-    BuildMenuUi(canvas, *canvas.Find("MainMenuPanel/UpgradePanel"), *canvas.Find("InGamePanel"));
+    BuildMenuUi(canvas, *canvas.Find("MainMenuPanel/Safe/UpgradePanel"), *canvas.Find("InGamePanel/Safe"));
     return canvasGo;
 }
 }  // namespace

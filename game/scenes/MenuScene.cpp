@@ -30,6 +30,7 @@
 #include "game/ui/UpgradeButton.h"
 #include "game/ui/EvolutionIcon.h"
 #include "game/ui/UIFill.h"
+#include "game/ui/FingerHint.h"
 
 namespace stackshot {
 namespace {
@@ -88,63 +89,78 @@ GameObject& Root(const std::string& name, Transform& parent, Vector2 anchor, Vec
     return go;
 }
 
-void BuildCoinCounter(Transform& canvas, std::vector<GameObject*>& roots) {
-    auto& counter = Root("CoinCounter", canvas, {0, 1}, {150, -60}, {250, 76}, roots);
+void BuildCoinCounter(Transform& canvas, Transform& safe, std::vector<GameObject*>& roots) {
+    // Top left, left of the level's number.
+    auto& counter = Root("CoinCounter", safe, {0, 1}, {121, -56}, {210, 76}, roots);
     ui::AddImage(counter, Color(0, 0, 0, 0.35f), false);
-    auto& icon = Panel("CoinIcon", counter.transform(), {0, 0.5f}, {40, 0}, {56, 56}, kGold);
+    auto& icon = Panel("CoinIcon", counter.transform(), {0, 0.5f}, {38, 0}, {52, 52}, kGold);
+    icon.GetComponent<engine::Image>()->sprite = "coin";
     auto& popup = counter.AddComponent<CurrencyPopup>();
     popup.currency = Currency::Instance();
-    popup.currencyText = &ui::Label("CoinText", counter.transform(), {0.5f, 0.5f}, {30, 0}, {170, 70}, "0", 44, kGold);
+    popup.currencyText = &ui::Label("CoinText", counter.transform(), {0.5f, 0.5f}, {32, 0}, {136, 64}, "0", 44, kGold);
 
     // Coins fly over everything else to the counter's icon.
     auto& flights = Root("CoinFlights", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0}, roots);
     auto& coins = flights.AddComponent<CurrencyMovementHandler>();
     coins.target = &icon.transform();
     coins.animatedCoinPrefab = {"AnimatedCoin", [](Transform* parent) -> GameObject& {
-                                    auto& coin = ui::Rect("AnimatedCoin", *parent, {0.5f, 0.5f}, {0, 0}, {48, 48});
-                                    ui::AddImage(coin, kGold, false);
+                                    auto& coin = ui::Rect("AnimatedCoin", *parent, {0.5f, 0.5f}, {0, 0}, {44, 44});
+                                    ui::AddImage(coin, kGold, false).sprite = "coin";
                                     return coin;
                                 }};
 }
 
 // One track's button: its name on top, the icon, the level and the price pill.
 void BuildUpgradeButton(Transform& block, UpgradePart& part, float x, Color color, std::vector<GameObject*>& roots) {
-    auto& go = Root("UpgradeButton_" + part.saveKey, block, {0.5f, 0.5f}, {x, 0}, {160, 290}, roots);
+    auto& go = Root("UpgradeButton_" + part.saveKey, block, {0.5f, 0.5f}, {x, 0}, kUpgradeButtonSize, roots);
     ui::AddImage(go, color);
     auto& button = go.AddComponent<engine::Button>();
     auto& upgrade = go.AddComponent<UpgradeButton>();
     upgrade.upgradePart = &part;
-    upgrade.upgradeName = &ui::Label("Name", go.transform(), {0.5f, 1}, {0, -30}, {150, 44}, part.UpgradeName(), 24,
+    upgrade.upgradeName = &ui::Label("Name", go.transform(), {0.5f, 1}, {0, -22}, {150, 32}, part.UpgradeName(), 24,
                                      Color::White());
-    auto& icon = Panel("Icon", go.transform(), {0.5f, 0.5f}, {0, 40}, {96, 96}, Color::White());
+    auto& icon = Panel("Icon", go.transform(), {0.5f, 0.5f}, {0, 26}, {84, 84}, Color::White());
     icon.GetComponent<engine::Image>()->sprite = part.Icon();
     upgrade.iconImage = icon.GetComponent<engine::Image>();
-    upgrade.levelText = &ui::Label("Level", go.transform(), {0.5f, 0.5f}, {0, -40}, {150, 40}, "Level 1", 26, kInk);
-    auto& pill = Panel("PricePill", go.transform(), {0.5f, 0}, {0, 40}, {140, 56}, kGreen);
-    upgrade.currencyText = &ui::Label("Price", pill.transform(), {0.5f, 0.5f}, {0, 0}, {136, 52}, "$0", 30,
+    upgrade.levelText = &ui::Label("Level", go.transform(), {0.5f, 0.5f}, {0, -40}, {150, 30}, "Level 1", 24, kInk);
+    auto& pill = Panel("PricePill", go.transform(), {0.5f, 0}, {0, 30}, {140, 48}, kGreen);
+    upgrade.currencyText = &ui::Label("Price", pill.transform(), {0.5f, 0.5f}, {0, 0}, {132, 44}, "$0", 28,
                                       Color::White());
-    // While too expensive: the price greys out and a veil covers the button.
-    auto& greyPill = Panel("PriceDisabled", pill.transform(), {0.5f, 0.5f}, {0, 0}, {140, 56}, kGrey, false);
-    auto& veil = Panel("Disabled", go.transform(), {0.5f, 0.5f}, {0, 0}, {160, 290}, kGrey, false);
+    // While too expensive: the price greys out, a veil covers the button and
+    // the icon shows its grey face.
+    auto& greyPill = Panel("PriceDisabled", pill.transform(), {0.5f, 0.5f}, {0, 0}, {140, 48}, kGrey, false);
+    auto& veil = Panel("Disabled", go.transform(), {0.5f, 0.5f}, {0, 0}, kUpgradeButtonSize, kGrey, false);
+    Panel("IconGrey", veil.transform(), {0.5f, 0.5f}, {0, 26}, {84, 84}, Color::White())
+        .GetComponent<engine::Image>()
+        ->sprite = part.Icon() + "_grey";
     upgrade.disableImages = {&greyPill, &veil};
     button.onClick.AddListener([&upgrade] { upgrade.OnClick(); });
 }
 
 // Above the upgrade buttons: the current age, the progress to the next one and
-// the next age; each icon has its greyed face underneath.
+// the next age. Each icon lies on its greyed face; the next age's colours fill
+// in from below as the evolution grows towards it.
 void BuildEvolutionProgress(Transform& block, std::vector<GameObject*>& roots) {
-    auto& go = Root("EvolutionProgress", block, {0.5f, 1}, {0, 70}, {620, 100}, roots);
+    auto& go = Root("EvolutionProgress", block, {0.5f, 1}, {0, 52}, {620, 84}, roots);
     ui::AddImage(go, Color(0, 0, 0, 0.3f), false);
     auto& icons = go.AddComponent<EvolutionIcon>();
-    auto icon = [&go](const char* name, float x, engine::Image*& face, engine::Image*& grey) {
-        auto& back = Panel(std::string(name) + "Grey", go.transform(), {x, 0.5f}, {0, 0}, {80, 80}, Color::White());
+    auto icon = [&go](const char* name, float x, engine::Image*& face, engine::Image*& grey) -> engine::Image& {
+        auto& plate = Panel(std::string(name) + "Plate", go.transform(), {x, 0.5f}, {0, 0}, {76, 76},
+                            Color(1, 1, 1, 0.85f));
+        auto& back = Panel(std::string(name) + "Grey", plate.transform(), {0.5f, 0.5f}, {0, 0}, {68, 68}, Color::White());
         grey = back.GetComponent<engine::Image>();
-        auto& front = Panel(name, back.transform(), {0.5f, 0.5f}, {0, 0}, {64, 64}, kPurple);
+        auto& front = Panel(name, plate.transform(), {0.5f, 0.5f}, {0, 0}, {68, 68}, Color::White());
         face = front.GetComponent<engine::Image>();
+        return *face;
     };
-    icon("CurrentAge", 0.08f, icons.currentImage, icons.disableCurrentImage);
-    icon("NextAge", 0.92f, icons.nextImage, icons.disableNextImage);
-    auto& bar = Panel("AgeBar", go.transform(), {0.5f, 0.5f}, {0, 0}, {400, 30}, Color(0, 0, 0, 0.4f));
+    icon("CurrentAge", 0.07f, icons.currentImage, icons.disableCurrentImage);
+    engine::Image& next = icon("NextAge", 0.93f, icons.nextImage, icons.disableNextImage);
+    next.fillMethod = engine::FillMethod::Vertical;
+    next.SetFillAmount(0);
+    auto& nextFill = next.gameObject().AddComponent<UIFill>();
+    nextFill.fillType = UIFill::FillTypes::Evolution;
+    nextFill.speed = 0.5f;
+    auto& bar = Panel("AgeBar", go.transform(), {0.5f, 0.5f}, {0, 0}, {400, 28}, Color(0, 0, 0, 0.4f));
     auto& fill = ui::Fill("Fill", bar.transform());
     auto& image = ui::AddImage(fill, kPurple, false);
     image.fillMethod = engine::FillMethod::Horizontal;
@@ -160,7 +176,7 @@ void BuildUpgradeButtons(Transform& block, std::vector<GameObject*>& roots) {
         Color color;
     };
     constexpr Track kTracks[] = {{"Evolution", kPurple}, {"Capacity", kBlue}, {"FireRate", kOrange}, {"Income", kPink}};
-    constexpr float kStep = 170;
+    constexpr float kStep = kUpgradeButtonSize.x + 8;
     float x = -1.5f * kStep;
     for (const auto& track : kTracks) {
         if (auto* part = FindUpgradeBySaveKey(engine::AssetDatabase::Main(), track.saveKey))
@@ -185,7 +201,7 @@ std::array<GameObject*, 2> BuildSwitch(const std::string& name, Transform& paren
     return {&on, &off};
 }
 
-void BuildSettings(Transform& canvas, std::vector<GameObject*>& roots) {
+void BuildSettings(Transform& canvas, Transform& safe, std::vector<GameObject*>& roots) {
     // Slides down into view when opened; closed it waits above the screen.
     auto& go = ui::Fill("SettingsMenu", canvas, /*active=*/false);
     roots.push_back(&go);
@@ -223,9 +239,9 @@ void BuildSettings(Transform& canvas, std::vector<GameObject*>& roots) {
     };
 
     // The gear stays in the corner, under the in-game restart button.
-    auto& gear = Root("SettingsButton", canvas, {1, 1}, {-70, -180}, {96, 96}, roots);
+    auto& gear = Root("SettingsButton", safe, {1, 1}, {-62, -152}, {88, 88}, roots);
     ui::AddImage(gear, kInk);
-    ui::Label("Caption", gear.transform(), {0.5f, 0.5f}, {0, 0}, {90, 90}, "SET", 30, Color::White());
+    ui::AddImage(ui::Rect("Icon", gear.transform(), {0.5f, 0.5f}, {0, 0}, {64, 64}), Color::White(), false).sprite = "gear";
     gear.AddComponent<engine::Button>().onClick.AddListener([&menu] { menu.OpenSettingsPanel(); });
 }
 
@@ -239,34 +255,45 @@ void BuildTutorial(Transform& canvas, std::vector<GameObject*>& roots) {
     if (!panel.onGameStart || !panel.onFirstTutorialShowed)
         engine::Log::Error("TutorialPanel: missing the tutorial channels in content");
     // The hint never takes a touch: the run is steered through it.
-    auto& content = ui::Rect("TutorialHint", go.transform(), {0.5f, 0.5f}, {0, -200}, {560, 200});
+    auto& safe = ui::SafeFill("Safe", go.transform());
+    auto& content = ui::Rect("TutorialHint", safe.transform(), {0.5f, 0.5f}, {0, -200}, {560, 220});
     ui::AddImage(content, Color(0, 0, 0, 0.4f), false);
-    ui::Label("Text", content.transform(), {0.5f, 0.5f}, {0, 0}, {540, 180}, "SLIDE TO STEER", 52, kGold);
+    ui::Label("Text", content.transform(), {0.5f, 0.5f}, {0, 50}, {540, 90}, "SLIDE TO STEER", 52, kGold);
+    BuildFingerHint(content.transform(), {0, -50});
     panel.content = &content;
     go.AddComponent<TutorialFlow>().onGameStart = panel.onGameStart;
 }
 
 void BuildRunHud(Transform& inGamePanel, std::vector<GameObject*>& roots) {
-    auto& clock = Root("LevelTimer", inGamePanel, {0.5f, 1}, {0, -215}, {200, 64}, roots);
+    // Between the free places and the gear, above the evolution bar: clear of the track.
+    auto& clock = Root("LevelTimer", inGamePanel, {0.5f, 1}, {0, -140}, {150, 56}, roots);
     ui::AddImage(clock, Color(0, 0, 0, 0.3f), false);
     clock.AddComponent<LevelTimer>().timeTextField =
-        &ui::Label("Time", clock.transform(), {0.5f, 0.5f}, {0, 0}, {190, 60}, "00:00", 40, Color::White());
+        &ui::Label("Time", clock.transform(), {0.5f, 0.5f}, {0, 0}, {140, 52}, "00:00", 36, Color::White());
 
-    auto& places = Root("FreePlaces", inGamePanel, {0, 1}, {110, -150}, {180, 64}, roots);
+    auto& places = Root("FreePlaces", inGamePanel, {0, 1}, {106, -140}, {180, 60}, roots);
     ui::AddImage(places, Color(0, 0, 0, 0.3f), false);
-    ui::Label("Caption", places.transform(), {0, 0.5f}, {45, 0}, {90, 60}, "FREE", 26, kGreen);
-    auto& count = ui::Rect("CapacityText", places.transform(), {1, 0.5f}, {-45, 0}, {80, 60});
+    ui::Label("Caption", places.transform(), {0, 0.5f}, {48, 0}, {84, 52}, "FREE", 26, kGreen);
+    auto& count = ui::Rect("CapacityText", places.transform(), {1, 0.5f}, {-45, 0}, {80, 52});
     ui::AddText(count, "0", 40, Color::White());
     count.AddComponent<CapacityValueText>();
 }
 }  // namespace
 
+void BuildFingerHint(Transform& parent, Vector2 at) {
+    auto& go = ui::Rect("FingerHint", parent, {0.5f, 0.5f}, {at.x, at.y}, {72, 84});
+    ui::AddImage(go, Color::White(), false).sprite = "finger";
+    go.AddComponent<FingerHint>();
+}
+
 void BuildMenuUi(Transform& canvas, Transform& upgradePanel, Transform& inGamePanel) {
     std::vector<GameObject*> roots;
-    BuildCoinCounter(canvas, roots);
+    // What stays on the canvas across panels keeps clear of a notch.
+    Transform& safe = ui::SafeFill("HudSafe", canvas).transform();
+    BuildCoinCounter(canvas, safe, roots);
     BuildUpgradeButtons(upgradePanel, roots);
     BuildEvolutionProgress(upgradePanel, roots);
-    BuildSettings(canvas, roots);
+    BuildSettings(canvas, safe, roots);
     BuildTutorial(canvas, roots);
     BuildRunHud(inGamePanel, roots);
     for (auto* go : roots) go->SetActive(true);

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
+#include "game/ui/SafeArea.h"
 
 namespace stackshot::ui {
 
@@ -22,6 +23,12 @@ engine::GameObject& Rect(const std::string& name, engine::Transform& parent, eng
 engine::GameObject& Fill(const std::string& name, engine::Transform& parent, bool active) {
     auto& go = engine::GameObject::Create(name, &parent, active);
     go.AddComponent<engine::UIRect>().Stretch();
+    return go;
+}
+
+engine::GameObject& SafeFill(const std::string& name, engine::Transform& parent) {
+    auto& go = Fill(name, parent);
+    go.AddComponent<SafeArea>();
     return go;
 }
 

@@ -21,6 +21,9 @@ engine::GameObject& Rect(const std::string& name, engine::Transform& parent, eng
                          engine::Vector2 pivot = {0.5f, 0.5f});
 // A rect filling its parent.
 engine::GameObject& Fill(const std::string& name, engine::Transform& parent, bool active = true);
+// A rect on the screen's safe area, whatever its parent: what is laid out in
+// it stays clear of notches and rounded corners. Its parent must fill the screen.
+engine::GameObject& SafeFill(const std::string& name, engine::Transform& parent);
 engine::Image& AddImage(engine::GameObject& go, engine::Color color, bool raycastTarget = true);
 engine::Text& AddText(engine::GameObject& go, const std::string& text, int fontSize, engine::Color color);
 engine::Text& Label(const std::string& name, engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 offset,
