@@ -53,6 +53,7 @@ struct TextItem {
     Color color = Color::White();
     TextAnchor anchor = TextAnchor::MiddleCenter;
     bool faceCamera = false;
+    float maxWidth = 0;    // world units, object scale not included; 0: no limit
     const TextMesh* label = nullptr;
 };
 

@@ -57,6 +57,7 @@ void AddText(RenderList& out, const TextMesh& t, const Pose& pose) {
     item.scale = pose.scale;
     item.text = t.text;
     item.lineHeight = t.LineHeight();
+    item.maxWidth = t.maxWidth;
     item.color = t.color;
     item.anchor = t.anchor;
     item.faceCamera = t.faceCamera;

@@ -21,6 +21,9 @@ public:
     Color color = Color::White();
     TextAnchor anchor = TextAnchor::MiddleCenter;
     bool faceCamera = false;  // drawn turned towards the camera instead of with the object's rotation
+    // World units (object scale not included) the text may take across: wider
+    // text is drawn smaller so that it stays on the sign it is written on. 0: no limit.
+    float maxWidth = 0;
 
     float LineHeight() const { return characterSize * static_cast<float>(fontSize) / 10.0f; }
 };

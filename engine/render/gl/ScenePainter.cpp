@@ -1,5 +1,8 @@
 #include "engine/render/gl/ScenePainter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/math/Mathf.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/gl/FontAtlas.h"
@@ -8,6 +11,7 @@
 namespace engine::gl {
 namespace {
 
+constexpr float kUnbounded = 1e6f;       // a box height no label reaches
 constexpr float kLabelOutline = 0.18f;  // distance-field units: labels must read against anything
 constexpr float kSkyBend = 0.45f;       // screen height fraction where the gradient bends
 
@@ -41,13 +45,25 @@ void PaintSky(QuadBatch& out, Vector2 size, const SkyColors& sky) {
 
 void ScenePainter::PaintLabel(const TextItem& label, Quaternion camera, QuadBatch& out) {
     if (label.lineHeight <= 0) return;
-    const float size = label.lineHeight / font_.lineHeight();
+    float size = label.lineHeight / font_.lineHeight();
+    if (label.maxWidth > 0) size = layout_.FitSize(font_, label.text, size, Rect{0, 0, label.maxWidth, kUnbounded}, false);
     layout_.Layout(font_, label.text, size, label.anchor, Rect{}, false);
     const Quaternion rotation = label.faceCamera ? camera : label.rotation;
     const Vector3 right = rotation * Vector3{label.scale.x, 0, 0};
     const Vector3 up = rotation * Vector3{0, label.scale.y, 0};
     const Vector3 params{kLabelOutline, 0, 0};
-    auto at = [&](float x, float y, Vector2 uv) { return QuadCorner{label.position + right * x + up * y, uv, label.color}; };
+    // Turned to the camera, a label's ends swing out of the sign it is written
+    // on and would dip behind it: it is drawn nearer the camera by as much as
+    // its ends can swing, so it is always seen whole.
+    Vector3 position = label.position;
+    if (label.faceCamera) {
+        float reach = 0;
+        for (const GlyphQuad& q : layout_.quads())
+            reach = std::max({reach, std::fabs(q.x0) * label.scale.x, std::fabs(q.x1) * label.scale.x,
+                              std::fabs(q.y0) * label.scale.y, std::fabs(q.y1) * label.scale.y});
+        position = position - camera * Vector3::Forward() * reach;
+    }
+    auto at = [&](float x, float y, Vector2 uv) { return QuadCorner{position + right * x + up * y, uv, label.color}; };
     for (const GlyphQuad& q : layout_.quads())
         out.Quad(at(q.x0, q.y0, {q.u0, q.v1}), at(q.x1, q.y0, {q.u1, q.v1}), at(q.x1, q.y1, {q.u1, q.v0}),
                  at(q.x0, q.y1, {q.u0, q.v0}), QuadShape::Glyph, params);

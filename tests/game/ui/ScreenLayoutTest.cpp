@@ -143,10 +143,11 @@ struct ScreenLayout : testing::GameFixture {
         }
         for (size_t i = 0; i < blocks.size(); ++i)
             for (size_t j = i + 1; j < blocks.size(); ++j)
-                if (!Allowed(blocks[i].first, blocks[j].first))
+                if (!Allowed(blocks[i].first, blocks[j].first)) {
                     EXPECT_FALSE(Overlap(blocks[i].second, blocks[j].second))
                         << when << ": " << blocks[i].first << " " << Describe(blocks[i].second) << " overlaps "
                         << blocks[j].first << " " << Describe(blocks[j].second);
+                }
     }
 
     // The painter shrinks text that does not fit; here the box must be big
