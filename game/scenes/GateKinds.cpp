@@ -150,6 +150,7 @@ void BuildFrame(GameObject& go, Gate& gate) {
                           &Recoloured(bar, MeshKind::Box, {kGateWidth + 0.5f, kBarHeight, 0.3f},
                                       {0, kOpening + kBarHeight / 2, 0})};
     gate.gateNameText = &Label(frame, "GateName", {0, kOpening + kBarHeight / 2, -0.2f}, 8);
+    gate.gateNameText->maxWidth = kGateWidth;
 }
 
 void BuildPlanks(GameObject& go, Gate& gate) {
@@ -203,6 +204,7 @@ Gate& BuildGateOn(GameObject& go, const GateSettings& s) {
     auto& center = GameObject::Create("Center", &go.transform());
     center.transform().SetLocalPosition({0, kOpening / 2, 0});
     gate.valueText = &Label(center, "Value", {0, 0.4f, -0.1f}, 20);
+    gate.valueText->maxWidth = kGateWidth - 0.4f;  // clear of the posts and the gate beside
     gate.increaseText = &Label(center, "Increase", {0, -0.9f, -0.1f}, 10);
     gate.center = &center;
     if (s.plankHealth > 0) BuildPlanks(go, gate);
@@ -262,7 +264,9 @@ GameObject& BuildHighGate(const PlacedObject& o, const HighGateSettings& s, Tran
     auto& canvas = GameObject::Create("Canvas", &board.transform());
     canvas.transform().SetLocalPosition({0, kBoardSize.y / 2, -kBoardSize.z / 2 - 0.05f});
     gate.nameText = &Label(canvas, "Name", {0, 0.8f, 0}, 8);
+    gate.nameText->maxWidth = kBoardSize.x;
     gate.valueText = &Label(canvas, "Value", {0, -0.3f, 0}, 16);
+    gate.valueText->maxWidth = kBoardSize.x;
     gate.canvas = &canvas;  // laid out for its height when it wakes
     return go;
 }

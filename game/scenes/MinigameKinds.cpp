@@ -210,6 +210,7 @@ GameObject& BuildMinigameArea(const PlacedObject& o, const MinigameAreaSettings&
     auto& text = label.AddComponent<engine::TextMesh>("0 " + s.header);
     text.fontSize = 14;
     text.faceCamera = true;
+    text.maxWidth = 4.3f;  // on the sign
     area.canvas = &sign;
     area.textMesh = &text;
 

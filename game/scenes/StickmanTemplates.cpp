@@ -212,8 +212,11 @@ void BuildCard(const PlacedObject& o, const CardSettings& s, Transform& root) {
     card.backStickman = &Face(flip.transform(), kCardSize.z / 2 + kFaceOffset, 0);
 
     auto& normal = GameObject::Create("Default", &go.transform());
+    // Side by side over the card, each in its half.
     card.currentLevelText = &Label(normal, "CurrentLevel", {-0.6f, kCardSize.y + 0.5f, 0}, 16);
+    card.currentLevelText->maxWidth = kCardSize.x / 2;
     card.nextLevelText = &Label(normal, "NextLevel", {0.6f, kCardSize.y + 0.5f, 0}, 10);
+    card.nextLevelText->maxWidth = kCardSize.x / 2;
     card.defaultCanvas = &normal;
     auto& maxed = GameObject::Create("Max", &go.transform(), false);
     Label(maxed, "MaxLabel", {0, kCardSize.y + 0.5f, 0}, 16).text = "MAX";
