@@ -7,6 +7,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/input/GameViewport.h"
 #include "engine/input/Screen.h"
+#include "engine/render/IconBook.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/SceneView.h"
 #include "engine/render/gl/Renderer.h"
@@ -20,6 +21,7 @@ public:
         list_.Reserve(kReservedDraws);
         hook_ = rt.AddHook(engine::Phase::Render, [this] {
             engine::ExtractSceneView(list_);
+            renderer_.PrepareIcons(rt_.Service<engine::IconBook>());
             const engine::GameViewport v = surface_ ? engine::FitGameViewport(surfaceWidth_, surfaceHeight_)
                                                     : engine::GameViewport{0, 0, engine::Screen::width(), engine::Screen::height()};
             renderer_.Render(list_, &rt_.Service<engine::UISystem>(), v.width, v.height, v.x, v.y);

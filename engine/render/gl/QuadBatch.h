@@ -1,6 +1,6 @@
 #pragma once
 // Triangles of flat shapes: rounded rectangles (the user interface), glyphs
-// from the font's distance field, soft discs (particles) and plain colour (the
+// from the font's distance field, pictures from the icon atlas, soft discs (particles) and plain colour (the
 // sky). Each shape has its own small shader; the batch keeps its triangles in
 // painter's order as runs of one shape, one draw call per run, so a text and
 // the panel under it stay in order. Positions are 3D so world labels and
@@ -23,8 +23,10 @@ enum class QuadShape : int {
     SoftDisc = 2,
     // Vertex colours only.
     Plain = 3,
+    // uv: coordinates in the icon atlas; params: 1 in x for the greyed picture.
+    Icon = 4,
 };
-inline constexpr int kQuadShapeCount = 4;
+inline constexpr int kQuadShapeCount = 5;
 
 struct QuadVertex {
     float x, y, z;

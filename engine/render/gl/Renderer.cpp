@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "engine/base/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/gl/GpuMesh.h"
@@ -200,6 +202,75 @@ void Renderer::Render(const RenderList& scene, const UISystem* ui, int width, in
     DrawQuads(screen, uiRange);
 }
 
+void Renderer::PrepareIcons(const IconBook& book) {
+    if (book.entries().empty()) return;
+    if (!icons_) {
+        icons_ = std::make_unique<IconAtlas>();
+        uiPainter_.SetIcons(icons_.get());
+    }
+    for (const IconBook::Entry& entry : book.entries())
+        if (const std::optional<Rect> cell = icons_->CellToDraw(entry)) DrawIcon(entry.model, *cell);
+    icons_->Finish();
+}
+
+// A model seen from the front (after its turn) in flat light, framed to fill
+// the cell: the same meshes and shading as the scene's, without sky or fog.
+void Renderer::DrawIcon(const IconModel& model, Rect cell) {
+    iconScene_.Clear();
+    const Matrix4 turn = Matrix4::Rotate(model.turn);
+    Vector3 lo{Mathf::Infinity, Mathf::Infinity, Mathf::Infinity}, hi = -lo;
+    for (const IconPart& part : model.parts) {
+        DrawItem& d = iconScene_.draws.emplace_back();
+        d.world = turn * part.model;
+        d.position = d.world.GetPosition();
+        d.mesh = part.mesh;
+        d.surface.color = part.color;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 p = d.world.MultiplyPoint3x4(
+                {corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f});
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+        }
+    }
+    if (iconScene_.draws.empty()) return;
+    icons_->Begin(cell);
+    // Mesh bounds round a box's corners: a little margin keeps spheres and
+    // capsules whole while their boxes fill the cell.
+    const Vector3 centre = (lo + hi) * 0.5f;
+    const float half = std::max(hi.x - lo.x, hi.y - lo.y) * 0.5f * 1.02f;
+    const Vector3 eye{centre.x, centre.y, lo.z - 1};
+    const Matrix4 projection = Matrix4::Orthographic(std::max(half, 1e-3f), 1, 0.01f, hi.z - lo.z + 2);
+    const DrawView view = DrawView::Of(projection, Matrix4::View(eye, Quaternion::Identity()), eye, Vector3::Forward(),
+                                       cell.height, true);
+    batcher_.Build(iconScene_, view, textureSlots_);
+    EnsureTextures();
+    const auto instances = batcher_.instances();
+    Upload(instanceBuffer_, instanceCapacity_, instances.data(), instances.size_bytes());
+    // Light from the upper left, in front, over a bright ambient: shapes read at a glance.
+    const SkyColors sky{Color::White(), Color::White(), {0.55f, 0.55f, 0.58f, 1}, {0.38f, 0.38f, 0.42f, 1}};
+    const FrameLight light{eye, Vector3{-0.45f, 0.65f, -0.6f}.Normalized(), {0.62f, 0.62f, 0.6f, 1}, sky, 1e9f, 0};
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    int program = -1;
+    for (const DrawBatch& b : batcher_.batches()) {
+        const int wanted = b.texture != 0 ? 1 : 0;
+        if (wanted != program) {
+            UseMeshProgram(wanted, view.viewProjection, light);
+            program = wanted;
+        }
+        if (b.texture != 0) glBindTexture(GL_TEXTURE_2D, textures_[static_cast<size_t>(b.texture)]);
+        meshes_[static_cast<size_t>(b.mesh)][static_cast<size_t>(b.detail)]->DrawInstanced(
+            instanceBuffer_, static_cast<GLsizei>(b.first), static_cast<GLsizei>(b.count));
+    }
+    glBindVertexArray(0);
+    glEnable(GL_BLEND);
+}
+
 void Renderer::UseMeshProgram(int variant, const Matrix4& viewProjection, const FrameLight& f) {
     const MeshProgram& p = *meshPrograms_[static_cast<size_t>(variant)];
     glUseProgram(p.program.id());
@@ -293,13 +364,20 @@ void Renderer::DrawMeshes(const RenderList& scene, Vector2 viewport, const SkyCo
 void Renderer::DrawQuads(const Matrix4& matrix, QuadRange range) {
     if (range.begin == range.end) return;
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    GLuint texture = fontTexture_;
+    glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(quadArray_);
     int bound = -1;
     const auto runs = quads_.runs();
     for (size_t r = range.begin; r < range.end; ++r) {
         const QuadRun& run = runs[r];
         const int shape = static_cast<int>(run.shape);
+        // Pictures read the icon atlas; every other shape the font (or nothing).
+        const GLuint wanted = run.shape == QuadShape::Icon && icons_ ? icons_->texture() : fontTexture_;
+        if (wanted != texture) {
+            glBindTexture(GL_TEXTURE_2D, wanted);
+            texture = wanted;
+        }
         if (shape != bound) {
             const QuadProgram& p = *quadPrograms_[static_cast<size_t>(shape)];
             glUseProgram(p.program.id());

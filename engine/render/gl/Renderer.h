@@ -17,7 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/IconBook.h"
+#include "engine/render/RenderList.h"
 #include "engine/render/gl/DrawBatcher.h"
+#include "engine/render/gl/IconAtlas.h"
 #include "engine/render/gl/FontAtlas.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/MeshData.h"
@@ -64,6 +67,10 @@ public:
     // (`x`, `y`) of the framebuffer; the rest of the framebuffer is cleared to
     // the bars' colour.
     void Render(const RenderList& scene, const UISystem* ui, int width, int height, int x = 0, int y = 0);
+    // Draws the pictures of `book`'s entries not drawn yet into the icon atlas,
+    // which the user interface's images of those sprites then show. Costs
+    // nothing once every entry is drawn.
+    void PrepareIcons(const IconBook& book);
     const FrameStats& stats() const { return stats_; }
 
 private:
@@ -98,6 +105,7 @@ private:
     void UseMeshProgram(int variant, const Matrix4& viewProjection, const FrameLight& light);
     void DrawQuads(const Matrix4& matrix, QuadRange range);
     void EnsureTextures();
+    void DrawIcon(const IconModel& model, Rect cell);
     GLuint MakeTexture(int width, int height, const uint8_t* rgba);  // repeating, mipmapped
 
     RendererSettings settings_;
@@ -112,6 +120,8 @@ private:
     std::vector<GLuint> textures_;  // by slot; slot 0 (and any unknown name) is plain white
     DrawBatcher batcher_;
     QuadBatch quads_;
+    std::unique_ptr<IconAtlas> icons_;  // made with the first icon
+    RenderList iconScene_;
     UiPainter uiPainter_;
     ScenePainter scenePainter_;
     FrameStats stats_;

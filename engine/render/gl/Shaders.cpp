@@ -181,6 +181,21 @@ in vec4 vColor;
 out vec4 outColor;
 void main() { outColor = vColor; }
 )",
+    // Icon: a picture of the icon atlas, tinted; greyed by mixing in its own brightness.
+    R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+in vec2 vUv;
+in vec3 vParams;
+uniform sampler2D uFont;
+out vec4 outColor;
+void main() {
+    vec4 t = texture(uFont, vUv);
+    float g = dot(t.rgb, vec3(0.3, 0.59, 0.11));
+    vec3 c = mix(t.rgb, vec3(g * 0.7 + 0.12), vParams.x);
+    outColor = vec4(c * vColor.rgb, t.a * vColor.a);
+}
+)",
 };
 
 namespace {

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/render/IconBook.h"
 #include "engine/render/gl/FontAtlas.h"
+#include "engine/render/gl/IconAtlas.h"
 #include "engine/render/gl/QuadBatch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -124,8 +126,28 @@ void UiPainter::Paint(const UIDrawItem& item, Vector2 screen, QuadBatch& out) {
     else if (item.text) PaintText(item, out);
 }
 
+// The picture's part that the image's fill shows, its texture coordinates cut alike.
+bool UiPainter::PaintIcon(const UIDrawItem& item, Color color, QuadBatch& out) {
+    const Image& image = *item.image;
+    Rect uv;
+    if (!icons_ || image.sprite.empty() || !icons_->Find(image.sprite, uv)) return false;
+    const Rect& r = item.rect;
+    const Rect part = FilledPart(image, r);
+    if (part.width <= 0 || part.height <= 0 || r.width <= 0 || r.height <= 0) return true;
+    auto corner = [&](float x, float y) {
+        const Vector2 t{uv.x + (x - r.x) / r.width * uv.width, uv.y + (y - r.y) / r.height * uv.height};
+        return Corner(x, y, t, color);
+    };
+    bool grey = false;
+    IconBook::Base(image.sprite, &grey);
+    const float x0 = part.x, y0 = part.y, x1 = part.x + part.width, y1 = part.y + part.height;
+    out.Quad(corner(x0, y0), corner(x1, y0), corner(x1, y1), corner(x0, y1), QuadShape::Icon, {grey ? 1.0f : 0.0f, 0, 0});
+    return true;
+}
+
 void UiPainter::PaintImage(const UIDrawItem& item, Vector2 screen, QuadBatch& out) {
     const Image& image = *item.image;
+    if (PaintIcon(item, item.color, out)) return;
     Color color = SpriteColor(image.sprite, item.color);
     const float radius = CornerRadius(item, screen);
     const Rect& rect = item.rect;

@@ -1,6 +1,7 @@
 #pragma once
 // Paints the user interface's draw items into a quad batch, in the order given:
-// images as rounded rectangles (square where they span the screen), filled
+// images as rounded rectangles (square where they span the screen) or as the
+// icon atlas's picture of their sprite, filled
 // images cut to their fill amount, buttons lifted by a drop shadow and greyed
 // while not interactable, and text through the font atlas with a soft outline.
 #include "engine/math/Color.h"
@@ -14,6 +15,7 @@ class Image;
 namespace engine::gl {
 
 class FontAtlas;
+class IconAtlas;
 class QuadBatch;
 
 class UiPainter {
@@ -22,12 +24,16 @@ public:
 
     // `screen`: the size of the screen the rects are in, pixels.
     void Paint(const UIDrawItem& item, Vector2 screen, QuadBatch& out);
+    // Images whose sprite has a picture here show it instead of their shape.
+    void SetIcons(const IconAtlas* icons) { icons_ = icons; }
 
 private:
     void PaintImage(const UIDrawItem& item, Vector2 screen, QuadBatch& out);
+    bool PaintIcon(const UIDrawItem& item, Color color, QuadBatch& out);
     void PaintText(const UIDrawItem& item, QuadBatch& out);
 
     const FontAtlas& font_;
+    const IconAtlas* icons_ = nullptr;
     TextLayout layout_;
 };
 

@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
             rt.Step(dt);
             const auto t1 = Clock::now();
             engine::ExtractSceneView(list);
+            renderer.PrepareIcons(rt.Service<engine::IconBook>());
             items = std::max(items, list.draws.size() + list.texts.size());
             renderer.Render(list, &rt.Service<engine::UISystem>(), window.framebufferWidth(), window.framebufferHeight());
             glFinish();
