@@ -1,3 +1,5 @@
+#include "game/scenes/IconModels.h"
+#include "game/stickmen/Stickman.h"
 #include "game/scenes/MainScene.h"
 
 #include "engine/assets/AssetDatabase.h"
@@ -163,6 +165,9 @@ void BuildMainScene(engine::AssetDatabase& db) {
     GameObject& managers = BuildManagers(db);
     GameObject& runner = BuildRunner();
     BuildTower(*runner.GetComponent<Player>()->Root());
+    // The menus' pictures: the ages' weapons from the tower's own stickman.
+    if (const Transform* main = runner.GetComponent<Player>()->Root()->Find("Tower/MainStickman"))
+        if (const Stickman* stickman = main->gameObject().GetComponent<Stickman>()) AddIconModels(*stickman);
     GameObject& canvas = BuildUserInterface();
     BuildPools(managers.transform());
     BuildFeedback(managers.transform());
