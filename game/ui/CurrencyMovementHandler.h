@@ -1,9 +1,11 @@
 #pragma once
 // Coins that fly to the coin counter. A fixed number is made up front and
-// recycled; asking for more than are idle shows only the idle ones.
+// recycled; asking for more than are idle shows only the idle ones. The
+// counter chimes when the first coin of each flight lands.
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <vector>
 
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
@@ -37,14 +39,27 @@ public:
     void AddCoins(engine::Vector3 collectedCoinPosition, int amount) { Animate(collectedCoinPosition, amount); }
 
     int IdleCoins() const { return static_cast<int>(coinsQueue.size()); }
+    // The position a coin takes to show at `screen` (pixels from the bottom-left).
+    engine::Vector3 CoinPositionAt(engine::Vector2 screen) const;
+    // Where the coins fly to: the target's centre as it is drawn.
+    engine::Vector3 TargetPosition();
 
     void Awake() override;
+    void Update() override;
 
 private:
     void Animate(engine::Vector3 collectedCoinPosition, int amount);
 
+    struct Flight {
+        engine::GameObject* coin;
+        engine::Vector3 from, to;
+        float duration, elapsed;
+        bool chimes;
+    };
     std::deque<engine::GameObject*> coinsQueue;
+    std::vector<Flight> flights;  // coins in the air
     engine::Vector3 targetPosition{};
+    bool targetRead = false;  // read at the first flight, once the layout has settled
     std::minstd_rand random{12345};
 };
 
