@@ -31,6 +31,7 @@
 #include "game/ui/EvolutionIcon.h"
 #include "game/ui/UIFill.h"
 #include "game/ui/FingerHint.h"
+#include "game/ui/MoneyCoinFlights.h"
 
 namespace stackshot {
 namespace {
@@ -102,6 +103,7 @@ void BuildCoinCounter(Transform& canvas, Transform& safe, std::vector<GameObject
     // Coins fly over everything else to the counter's icon.
     auto& flights = Root("CoinFlights", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0}, roots);
     auto& coins = flights.AddComponent<CurrencyMovementHandler>();
+    flights.AddComponent<MoneyCoinFlights>();  // money picked up flies in
     coins.target = &icon.transform();
     coins.animatedCoinPrefab = {"AnimatedCoin", [](Transform* parent) -> GameObject& {
                                     auto& coin = ui::Rect("AnimatedCoin", *parent, {0.5f, 0.5f}, {0, 0}, {44, 44});

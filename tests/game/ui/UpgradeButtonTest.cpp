@@ -3,7 +3,10 @@
 #include <map>
 #include <string>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
 #include "game/core/EventManager.h"
 #include "game/progression/Currency.h"
 #include "game/ui/CurrencyMovementHandler.h"
@@ -133,6 +136,39 @@ TEST_F(UpgradeButtonTest, FlyingCoinsNeverOutnumberThePoolAndComeBack) {
     EXPECT_EQ(coins->IdleCoins(), 100);
     coins->AddCoins({360, 640, 0}, 3);
     EXPECT_EQ(coins->IdleCoins(), 97);
+}
+
+// Coins are laid out from where they are drawn: one put at a screen point shows
+// there, the flights end on the counter's icon, and money picked up sends a
+// few coins that chime as the first one lands.
+TEST_F(UpgradeButtonTest, MoneyPickedUpFliesToTheCounterIconAndChimesOnLanding) {
+    auto& sound = rt->Service<engine::AudioDevice>().Use<engine::RecordingAudioBackend>();
+    BootMenus();
+    Frames(2);
+    auto* coins = CurrencyMovementHandler::Instance();
+    ASSERT_NE(coins, nullptr);
+    engine::GameObject* coin = nullptr;
+    for (auto* child : coins->transform().children()) coin = &child->gameObject();
+    ASSERT_NE(coin, nullptr);
+    const engine::Vector2 spot{123, 456};
+    coin->transform().SetPosition(coins->CoinPositionAt(spot));
+    const engine::Vector2 drawn = coin->GetComponent<engine::UIRect>()->ScreenRect().Center();
+    EXPECT_NEAR(drawn.x, spot.x, 0.5f);
+    EXPECT_NEAR(drawn.y, spot.y, 0.5f);
+    coin->transform().SetPosition(coins->TargetPosition());
+    const engine::Rect icon = Find("CoinIcon")->GetComponent<engine::UIRect>()->ScreenRect();
+    const engine::Vector2 landed = coin->GetComponent<engine::UIRect>()->ScreenRect().Center();
+    EXPECT_NEAR(landed.x, icon.Center().x, 0.5f);
+    EXPECT_NEAR(landed.y, icon.Center().y, 0.5f);
+
+    sound.Clear();
+    EventManager::Instance()->RaiseEvent(GameEventType::EarnedMoney);
+    EXPECT_EQ(coins->IdleCoins(), 96);
+    Seconds(0.3f);
+    EXPECT_TRUE(sound.Clips().empty()) << "chimed before a coin landed";
+    Seconds(0.45f);
+    EXPECT_EQ(coins->IdleCoins(), 100);
+    EXPECT_EQ(sound.Clips(), std::vector<std::string>{"sfx_money"});
 }
 
 }  // namespace
