@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <cstdlib>
 #include <set>
 #include <vector>
@@ -13,11 +15,16 @@
 #define STB_IMAGE_STATIC
 #include <stb/stb_image.h>
 
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/IconBook.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/stickmen/StickmanManager.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Process.h"
 
@@ -72,13 +79,13 @@ private:
 };
 
 struct WindowScreenshot : testing::GameFixture {
-    Picture Shoot(const char* seconds = "2", bool autoplay = false) {
+    Picture Shoot(const char* seconds = "2", bool autoplay = false, const std::string& size = "720x1280") {
         const std::string dir = testing::MakeTempDir("screenshot");
         const std::string png = dir + "/menu.png";
         ChildWithoutLeakChecks noLeakChecks;
-        std::vector<std::string> args{"-a", "-s", "-screen 0 720x1280x24", STACKSHOT_BINARY, "--screenshot",
+        std::vector<std::string> args{"-a", "-s", "-screen 0 1280x1280x24", STACKSHOT_BINARY, "--screenshot",
                                       png,  "--seconds", seconds, "--prefs", dir + "/prefs.db", "--content",
-                                      STACKSHOT_CONTENT_DIR};
+                                      STACKSHOT_CONTENT_DIR, "--size", size};
         if (autoplay) args.push_back("--autoplay");
         const auto r = testing::RunProcess(kXvfbRun, args);
         EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -181,6 +188,79 @@ TEST_F(WindowScreenshot, MidRunTheGreenGatesAndTheCoinCounterShow) {
     const engine::Color seen = pic.At(icon->rect.x + icon->rect.width / 2, icon->rect.y + icon->rect.height / 2);
     EXPECT_TRUE(Near(seen, icon->color, 3 / 255.0f)) << "coin icon: expected " << Describe(icon->color) << ", seen "
                                                      << Describe(seen);
+}
+
+// Each picture made from a model (the ages' weapons, the upgrades' glyphs,
+// the gear, the finger) shows a drawing, not a flat box: several colours
+// inside its box, where nothing else is drawn over it.
+TEST_F(WindowScreenshot, EveryIconOfTheMainMenuShowsAPictureOfSeveralColours) {
+    if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << kXvfbRun << " is missing: scripts/setup.sh window installs it";
+    const Picture pic = Shoot();
+    ASSERT_EQ(pic.width, kWidth);
+    Boot();
+    Seconds(kSeconds);
+    const auto& book = rt->Service<engine::IconBook>();
+    struct Drawn {
+        engine::Rect rect;
+        std::string name;
+        bool icon, text;
+    };
+    std::vector<Drawn> drawn;
+    engine::UISystem::Current().VisitGraphics([&](const engine::UIDrawItem& item) {
+        const bool icon = item.image && !item.image->sprite.empty() && book.Find(item.image->sprite);
+        drawn.push_back({item.rect, item.graphic->gameObject().name(), icon, item.text != nullptr});
+    });
+    int checked = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const Drawn& d = drawn[i];
+        if (!d.icon) continue;
+        bool covered = false;
+        for (size_t j = i + 1; j < drawn.size(); ++j) covered |= !drawn[j].text && drawn[j].rect.Contains(d.rect.Center());
+        if (covered) continue;
+        // The inner part of the box, away from its edges' blending, in colours of 5 bits a channel.
+        std::set<uint32_t> colours;
+        for (float y = d.rect.y + d.rect.height * 0.15f; y < d.rect.y + d.rect.height * 0.85f; y += 1)
+            for (float x = d.rect.x + d.rect.width * 0.15f; x < d.rect.x + d.rect.width * 0.85f; x += 1) {
+                const engine::Color c = pic.At(x, y);
+                colours.insert(uint32_t(c.r * 31) << 10 | uint32_t(c.g * 31) << 5 | uint32_t(c.b * 31));
+            }
+        EXPECT_GE(colours.size(), 6u) << d.name << " at (" << d.rect.x << ", " << d.rect.y << ") shows "
+                                      << colours.size() << " colours: a blank box";
+        ++checked;
+    }
+    EXPECT_GE(checked, 7) << "too few icons on the main menu to look at";  // four upgrades, two ages, the gear
+}
+
+// On a tablet the runner stands between "Tap to play" and the upgrade block,
+// and is seen there: warm figure colours over the white track.
+TEST_F(WindowScreenshot, OnATabletTheMenuShowsTheRunnerAboveTheUpgradeBlock) {
+    if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << kXvfbRun << " is missing: scripts/setup.sh window installs it";
+    constexpr int kTabletWidth = 768, kTabletHeight = 1024;
+    const Picture pic = Shoot("2", false, "768x1024");
+    ASSERT_EQ(pic.width, kTabletWidth);
+    ASSERT_EQ(pic.height, kTabletHeight);
+    engine::Screen::SetSize(kTabletWidth, kTabletHeight);
+    Boot();
+    Seconds(kSeconds);
+    float blockTop = 0;
+    engine::UISystem::Current().VisitGraphics([&](const engine::UIDrawItem& item) {
+        const std::string& name = item.graphic->gameObject().name();
+        if (name == "UpgradePanel" || name == "EvolutionProgress") blockTop = std::max(blockTop, item.rect.y + item.rect.height);
+    });
+    ASSERT_GT(blockTop, 0) << "no upgrade block on the menu";
+    const engine::Camera* camera = engine::Camera::main();
+    auto* manager = StickmanManager::Instance();
+    ASSERT_TRUE(camera && manager && manager->Tower());
+    const engine::Vector3 feet = camera->WorldToScreenPoint(manager->Tower()->position());
+    EXPECT_GT(feet.y, blockTop) << "the runner's feet are under the upgrade block";
+    // A stickman stands about a tenth of the screen tall above its feet.
+    int warm = 0;
+    for (float y = std::max(feet.y, blockTop + 2); y < feet.y + kTabletHeight * 0.1f; y += 1)
+        for (float x = feet.x - 30; x < feet.x + 30; x += 1) {
+            const engine::Color c = pic.At(x, y);
+            warm += c.r > c.b + 0.1f;
+        }
+    EXPECT_GT(warm, 150) << "hardly any of the runner shows above the upgrade block";
 }
 
 // Not a picture, but the same virtual display: the autoplay watched in a window
