@@ -64,7 +64,8 @@ format-check:
 	@scripts/setup.sh format
 	@scripts/format.sh --check
 
-# docs/screenshots/: the main menu, mid-run, the finish and the success panel.
+# docs/screenshots/: the main menu, mid-run, the finish and the success panel,
+# and the main menu at 1080x2400 and 768x1024.
 screenshots: build
 	@scripts/screenshots.sh
 
