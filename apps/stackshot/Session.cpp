@@ -28,18 +28,9 @@ void SeedGame(unsigned seed) {
     PlaySound::SeedPicks(seed);
 }
 
-Session::Session(const Options& o, std::unique_ptr<engine::PrefsStore> store) : prefs_(std::move(store)) {
-    // The game's screen: the whole window, or its middle when the window is wider
-    // than a portrait game; a notch's insets shrink the safe area inside it.
-    const engine::GameViewport viewport = engine::FitGameViewport(o.width, o.height);
-    engine::Screen::SetSize(viewport.width, viewport.height);
-    const Options::Insets& in = o.safeInsets;
-    if (in.top || in.bottom || in.left || in.right) {
-        const float w = static_cast<float>(std::max(0, viewport.width - in.left - in.right));
-        const float h = static_cast<float>(std::max(0, viewport.height - in.top - in.bottom));
-        engine::Screen::SetSafeArea({static_cast<float>(std::min(in.left, viewport.width)),
-                                     static_cast<float>(std::min(in.bottom, viewport.height)), w, h});
-    }
+Session::Session(const Options& o, std::unique_ptr<engine::PrefsStore> store)
+    : prefs_(std::move(store)), insets_{o.safeInsets.top, o.safeInsets.bottom, o.safeInsets.left, o.safeInsets.right} {
+    SetSurface(o.width, o.height);
     if (!prefs_) prefs_ = std::make_unique<engine::SqlitePrefsStore>(o.prefsPath.empty() ? DefaultPrefsPath() : o.prefsPath);
     engine::Prefs::Install(prefs_.get());
     if (!o.analyticsLog.empty()) KestunReporter::SetLogPath(o.analyticsLog);
@@ -55,6 +46,20 @@ Session::Session(const Options& o, std::unique_ptr<engine::PrefsStore> store) : 
     LoadContent(db, o.contentDir);
     InstallScenes(runtime_, db);
     runtime_.Service<engine::Input>();
+}
+
+void Session::SetSurface(int width, int height) {
+    // The game's screen: the whole surface, or its middle when the surface is
+    // wider than a portrait game; a notch's insets shrink the safe area inside it.
+    engine::Runtime::CurrentScope use(&runtime_);
+    const engine::GameViewport viewport = engine::FitGameViewport(width, height);
+    engine::Screen::SetSize(viewport.width, viewport.height);
+    const auto [top, bottom, left, right] = insets_;
+    if (!top && !bottom && !left && !right) return;
+    const float w = static_cast<float>(std::max(0, viewport.width - left - right));
+    const float h = static_cast<float>(std::max(0, viewport.height - top - bottom));
+    engine::Screen::SetSafeArea(
+        {static_cast<float>(std::min(left, viewport.width)), static_cast<float>(std::min(bottom, viewport.height)), w, h});
 }
 
 Session::~Session() {

@@ -25,6 +25,9 @@ public:
     ~Session();
 
     engine::Runtime& runtime() { return runtime_; }
+    // The drawing surface is `width` x `height` pixels: the game's screen is the
+    // part FitGameViewport gives it, its safe area that less the --safe-area insets.
+    void SetSurface(int width, int height);
     // Starts the application in the main scene.
     void Start();
     // `status`, or 1 after saying on stderr that a write to the preference file
@@ -35,6 +38,9 @@ public:
 private:
     engine::Runtime runtime_;
     std::unique_ptr<engine::PrefsStore> prefs_;
+    struct {
+        int top, bottom, left, right;
+    } insets_;  // pixels a notch covers
 };
 
 }  // namespace stackshot::app

@@ -6,7 +6,8 @@
 //
 // Address parameters: autoplay=1, levels=N, seed=S (the autoplay plays N levels
 // with that seed), analytics=URL (where level reports are posted), scale=F (a
-// fixed render scale, 0.25 to 1; without it the page picks one).
+// fixed render scale, 0.25 to 1; without it the page picks one), safe-area=T,B,L,R
+// (canvas pixels a notch covers at the top, bottom, left and right).
 (function () {
   'use strict';
   const canvas = document.getElementById('canvas');
@@ -146,7 +147,8 @@
   // ---- the game's program ----
   const args = [];
   if (params.get('autoplay') === '1') args.push('--autoplay');
-  for (const [param, flag] of [['levels', '--levels'], ['seed', '--seed'], ['analytics', '--analytics-url']])
+  for (const [param, flag] of [['levels', '--levels'], ['seed', '--seed'], ['analytics', '--analytics-url'],
+                               ['safe-area', '--safe-area']])
     if (params.has(param)) args.push(flag, params.get(param));
 
   window.Module = {

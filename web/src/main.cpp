@@ -55,7 +55,7 @@ public:
           pointer_(session_.runtime().Service<engine::Input>(), canvas_),
           frames_(session_.runtime(), renderer_) {
         engine::Runtime& rt = session_.runtime();
-        engine::Screen::SetSize(canvas_.width(), canvas_.height());
+        Resize();
         rt.Service<engine::AudioDevice>().SetBackend(engine::platform::CreateOpenAlAudioBackend(ClipNames()));
         engine::Haptics::Current().Use<web::VibrationHapticBackend>();
         if (o.autoplay) {
@@ -68,7 +68,7 @@ public:
     }
 
     void Frame() {
-        if (canvas_.PollSize()) engine::Screen::SetSize(canvas_.width(), canvas_.height());
+        if (canvas_.PollSize()) Resize();
         const double now = Now();
         const float dt = FrameDelta(last_, now);
         last_ = now;
@@ -103,6 +103,11 @@ public:
     }
 
 private:
+    // The game's screen (and safe area) on the canvas, as in the window.
+    void Resize() {
+        session_.SetSurface(canvas_.width(), canvas_.height());
+        frames_.SetSurface(canvas_.width(), canvas_.height());
+    }
     static double Now() { return emscripten_get_now() / 1000.0; }
 
     // Buttons a finger can press now, by object name, at their centre in the

@@ -27,7 +27,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/Input.h"
-#include "engine/input/GameViewport.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/OpenAlAudioBackend.h"
 #include "engine/platform/PngWriter.h"
@@ -92,9 +91,8 @@ int RunInteractive(const Options& o, Window& window) {
     engine::gl::Renderer renderer;
     FrameRenderer frames(rt, renderer);
     // The game's screen is the part of the window FitGameViewport gives it.
-    auto resize = [&frames](int w, int h) {
-        const engine::GameViewport v = engine::FitGameViewport(w, h);
-        engine::Screen::SetSize(v.width, v.height);
+    auto resize = [&frames, &session](int w, int h) {
+        session.SetSurface(w, h);
         frames.SetSurface(w, h);
     };
     resize(window.framebufferWidth(), window.framebufferHeight());
