@@ -4,9 +4,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIQuery.h"
+#include "engine/ui/UIRect.h"
+#include "engine/scene/Transform.h"
 #include "game/core/GameManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/ui/InGamePanel.h"
+#include "game/ui/SuccessPanel.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/GameFixture.h"
 
@@ -82,6 +85,33 @@ TEST_F(RunCycleTest, SuccessPanelOneSecondAfterAWinAndContinueLoadsTheNextLevel)
     EXPECT_EQ(LevelText(), "Level 2");
     EXPECT_EQ(Shown(), (std::vector<P>{P::Main, P::InGame}));
     EXPECT_EQ(prefs.GetInt("level"), 1);
+}
+
+// The success screen's header slides in from off the left edge in 0.35 s, then
+// pops while its "LEVEL COMPLETE" grows from nothing to full size in 0.25 s.
+TEST_F(RunCycleTest, TheSuccessHeaderSlidesInFromTheLeftThenItsTextGrowsIn) {
+    Boot();
+    UntilLevelLoaded();
+    Tap(kPlayfield);
+    GameManager::Instance()->WinGame();
+    Frames(60);
+    ASSERT_EQ(Shown(), (std::vector<P>{P::Success}));
+    auto* panel = dynamic_cast<SuccessPanel*>(UIManager::Instance()->GetPanel(PanelType::Success));
+    ASSERT_TRUE(panel && panel->headerContainer && panel->levelCompletedText);
+    auto header = [panel] { return panel->headerContainer->gameObject().GetComponent<engine::UIRect>()->ScreenRect(); };
+    auto text = [panel] { return panel->levelCompletedText->localScale().x; };
+    EXPECT_LT(header().x + header().width, 0) << "the header starts off the screen's left edge";
+    EXPECT_EQ(text(), 0);
+    Seconds(0.2f);
+    const float midway = header().x;
+    EXPECT_LT(midway, 40);
+    EXPECT_EQ(text(), 0) << "the text waits for the header";
+    Seconds(0.2f);
+    EXPECT_NEAR(header().Center().x, 360, 40) << "the header is in, punching about its place";
+    EXPECT_GT(text(), 0);
+    Seconds(0.3f);
+    EXPECT_NEAR(header().Center().x, 360, 1);
+    EXPECT_FLOAT_EQ(text(), 1);
 }
 
 TEST_F(RunCycleTest, ALossShowsTheFailPanelAtOnceAndRestartKeepsTheLevel) {
