@@ -33,9 +33,10 @@ IconPart Piece(MeshKind mesh, Vector3 at, Vector3 size, int rgb, Vector3 degrees
 
 // An arrow pointing up.
 IconModel Evolution() {
-    return {{Piece(MeshKind::Box, {0, -0.25f, 0}, {0.34f, 0.9f, 0.2f}, 0xffd54f),
-             Piece(MeshKind::Box, {-0.22f, 0.28f, 0}, {0.3f, 0.78f, 0.2f}, 0xffd54f, {0, 0, -45}),
-             Piece(MeshKind::Box, {0.22f, 0.28f, 0}, {0.3f, 0.78f, 0.2f}, 0xffd54f, {0, 0, 45})},
+    constexpr int kGold = 0xffeb3b;
+    return {{Piece(MeshKind::Box, {0, -0.25f, 0}, {0.34f, 0.9f, 0.2f}, kGold),
+             Piece(MeshKind::Box, {-0.22f, 0.28f, 0}, {0.3f, 0.78f, 0.2f}, kGold, {0, 0, -45}),
+             Piece(MeshKind::Box, {0.22f, 0.28f, 0}, {0.3f, 0.78f, 0.2f}, kGold, {0, 0, 45})},
             kGlyphTurn};
 }
 

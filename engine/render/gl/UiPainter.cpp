@@ -34,7 +34,9 @@ bool IsRoundSprite(std::string_view name) {
 
 // Greyed sprites ("age03_grey") lose their colour.
 Color SpriteColor(std::string_view sprite, Color c) {
-    if (sprite.size() < 5 || sprite.substr(sprite.size() - 5) != "_grey") return c;
+    bool greyed = false;
+    IconBook::Base(sprite, &greyed);
+    if (!greyed) return c;
     const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
     return {grey * 0.8f, grey * 0.8f, grey * 0.8f, c.a};
 }
