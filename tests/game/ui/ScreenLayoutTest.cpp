@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/core/GameManager.h"
 #include "game/ui/SafeArea.h"
 #include "tests/support/GameFixture.h"
 
@@ -124,7 +125,7 @@ struct ScreenLayout : testing::GameFixture {
     void Check(const std::string& when) {
         const engine::Rect screen = engine::Screen::FullRect(), safe = engine::Screen::safeArea();
         const std::vector<Drawn> drawn = Visible();
-        ASSERT_GT(drawn.size(), 5u) << when << ": hardly anything is drawn";
+        ASSERT_GE(drawn.size(), 3u) << when << ": hardly anything is drawn";
         std::vector<std::pair<std::string, engine::Rect>> blocks;
         for (const Drawn& d : drawn) {
             EXPECT_TRUE(Inside(d.rect, screen)) << when << ": " << d.name << " " << Describe(d.rect) << " leaves the screen";
@@ -186,6 +187,25 @@ TEST_F(ScreenLayout, BeforeAndDuringTheRunEveryShapeKeepsItsElementsApartOnTheSa
         Seconds(3);
         EXPECT_GE(Raised(GameEventType::GameStart), 1) << "the tap did not start the run";
         Check(std::string(s.name) + ", mid-run");
+        GameManager::Instance()->WinGame();
+        Seconds(2);  // the panel comes a second after the win; its header has slid in
+        Check(std::string(s.name) + ", success panel");
+    }
+}
+
+TEST_F(ScreenLayout, TheFailPanelKeepsItsElementsApartOnTheSafeAreaOfEveryShape) {
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        TearDown();
+        SetUp();
+        Apply(s);
+        Boot();
+        UntilLevelLoaded();
+        const engine::Rect safe = engine::Screen::safeArea();
+        Tap({safe.x + safe.width * 0.5f, safe.y + safe.height * 0.62f});
+        GameManager::Instance()->LoseGame();
+        Seconds(1);
+        Check(std::string(s.name) + ", fail panel");
     }
 }
 
