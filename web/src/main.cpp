@@ -28,7 +28,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
+#include "engine/input/GameViewport.h"
 #include "engine/platform/OpenAlAudioBackend.h"
 #include "engine/platform/web/LocalStoragePrefsStore.h"
 #include "engine/platform/web/VibrationHapticBackend.h"
@@ -118,9 +118,11 @@ private:
         if (canvas_.width() <= 0 || canvas_.height() <= 0) return out;
         for (engine::Button* b : session_.runtime().scenes().FindObjectsOfType<engine::Button>()) {
             if (!b->IsInteractable()) continue;
+            // From the game's screen to the canvas, which may have bars beside it.
+            const engine::GameViewport v = engine::FitGameViewport(canvas_.width(), canvas_.height());
             const engine::Vector2 at = engine::ClickPoint(*b);
-            const double x = at.x * r.width / canvas_.width();
-            const double y = (canvas_.height() - at.y) * r.height / canvas_.height();
+            const double x = (at.x + static_cast<float>(v.x)) * r.width / canvas_.width();
+            const double y = (canvas_.height() - (at.y + static_cast<float>(v.y))) * r.height / canvas_.height();
             out.push_back({{"name", b->gameObject().name()}, {"x", x}, {"y", y}});
         }
         return out;

@@ -2,6 +2,7 @@
 
 #include <emscripten/html5.h>
 
+#include "engine/input/GameViewport.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PointerMapping.h"
 #include "engine/platform/web/WebCanvas.h"
@@ -38,7 +39,9 @@ Vector2 WebPointer::ToScreen(double clientX, double clientY) const {
     const WebCanvas::CssRect r = canvas_.cssRect();
     const Vector2 buffer{static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height())};
     const Vector2 at{static_cast<float>(clientX - r.left), static_cast<float>(clientY - r.top)};
-    return WindowToScreenPixels(at, {static_cast<float>(r.width), static_cast<float>(r.height)}, buffer);
+    // The game's screen may be only the middle of a wide canvas, as in the window.
+    return FitGameViewport(canvas_.width(), canvas_.height())
+        .FromSurface(WindowToScreenPixels(at, {static_cast<float>(r.width), static_cast<float>(r.height)}, buffer));
 }
 
 int WebPointer::OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
