@@ -1,0 +1,173 @@
+// The real game's step, headless: the autoplay plays the shipped content on a
+// fresh progress file (seed 1, as `stackshot --headless --autoplay` does) and
+// the wall time of every `Runtime::Step` while a level runs is kept, grouped by
+// the size of the tower at that moment. Nothing is drawn, so this measures the
+// game and the engine only, not the renderer or the autopilot.
+//
+// Two cache states, sampled in the same run so that both see the same machine:
+//   warm  the step right after the one before, as a headless run plays;
+//   cold  every kColdEvery-th frame of the measured levels, a buffer larger than
+//         the last-level cache is written through first, as drawing a frame in
+//         the window evicts the game's data between two steps.
+// A warm sample is never the step right after a cold one.
+//
+// It plays `--rounds` rounds (3) of `--levels` levels (10), each in a fresh
+// runtime with a fresh progress file, and prints for each tower size the median
+// of the round medians with the smallest and largest of them. `--quick` plays two
+// levels once, without figures (CTest keeps it running).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "apps/stackshot/Options.h"
+#include "apps/stackshot/Session.h"
+#include "apps/stackshot/autoplay/Autopilot.h"
+#include "engine/input/Input.h"
+#include "game/core/EventManager.h"
+#include "game/stickmen/StickmanManager.h"
+
+namespace {
+using namespace stackshot;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kColdEvery = 16;
+constexpr size_t kEvictBytes = size_t{48} << 20;  // above this machine's 32 MiB last-level cache
+
+struct Samples {
+    std::vector<double> warm, cold;  // microseconds
+};
+using ByTower = std::map<int, Samples>;
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// Writes through `buffer` line by line, so the next step starts with a cold cache.
+void Evict(std::vector<unsigned char>& buffer) {
+    for (size_t i = 0; i < buffer.size(); i += 64) buffer[i] = static_cast<unsigned char>(buffer[i] + 1);
+}
+
+ByTower PlayRound(const char* argv0, int levels, int firstMeasured, std::vector<unsigned char>& evict) {
+    const auto dir = std::filesystem::temp_directory_path() / ("stackshot-stepbench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    ByTower out;
+    {
+        app::Options o;
+        o.mode = app::Options::Mode::Headless;
+        o.prefsPath = (dir / "prefs.db").string();
+        o.contentDir = app::DefaultContentDir(argv0);
+        app::Session session(o);
+        engine::Runtime& rt = session.runtime();
+        app::SeedGame(1);
+        app::Autopilot pilot(rt.Service<engine::Input>(), levels, 1);
+        bool running = false;
+        int level = 0;
+        EventManager::raiseObserver = [&](GameEventType type) {
+            pilot.OnEvent(type);
+            if (type == GameEventType::GameStart) {
+                running = true;
+                ++level;
+            }
+            if (type == GameEventType::GameWon || type == GameEventType::GameLost || type == GameEventType::GameEnd)
+                running = false;
+        };
+        session.Start();
+        const float dt = 1.0f / 60;
+        long frame = 0;
+        bool lastCold = false;
+        for (long guard = 0; !pilot.Done() && guard < 60L * 300 * levels; ++guard) {
+            pilot.BeforeFrame(dt);
+            const bool measured = running && level >= firstMeasured;
+            const bool cold = measured && ++frame % kColdEvery == 0;
+            const int tower = StickmanManager::Instance() ? static_cast<int>(StickmanManager::Instance()->Stickmen().size()) : 0;
+            if (cold) Evict(evict);
+            const auto t0 = Clock::now();
+            rt.Step(dt);
+            const auto t1 = Clock::now();
+            const double us = std::chrono::duration<double, std::micro>(t1 - t0).count();
+            if (measured && running) {
+                if (cold) out[tower].cold.push_back(us);
+                else if (!lastCold) out[tower].warm.push_back(us);
+            }
+            lastCold = cold;
+        }
+        EventManager::raiseObserver = nullptr;
+        if (!pilot.Done()) throw std::runtime_error("the autoplay did not finish its levels");
+    }
+    std::filesystem::remove_all(dir);
+    return out;
+}
+
+struct Spread {
+    double median, min, max;
+};
+
+Spread Of(std::vector<double> roundMedians) {
+    std::sort(roundMedians.begin(), roundMedians.end());
+    return {roundMedians[roundMedians.size() / 2], roundMedians.front(), roundMedians.back()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool quick = false;
+    int rounds = 3, levels = 10, firstMeasured = 6;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--quick") quick = true;
+        else if (a == "--rounds" && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--levels" && i + 1 < argc) levels = std::max(1, std::atoi(argv[++i]));
+    }
+    if (quick) {
+        rounds = 1;
+        levels = 2;
+        firstMeasured = 1;
+    }
+    firstMeasured = std::min(firstMeasured, levels);
+    std::vector<unsigned char> evict(quick ? 1 << 20 : kEvictBytes, 0);
+    std::map<int, std::vector<double>> warm, cold;
+    std::map<int, size_t> warmCount, coldCount;
+    try {
+        for (int r = 0; r < rounds; ++r) {
+            for (auto& [tower, s] : PlayRound(argv[0], levels, firstMeasured, evict)) {
+                if (!s.warm.empty()) warm[tower].push_back(Median(s.warm)), warmCount[tower] += s.warm.size();
+                if (!s.cold.empty()) cold[tower].push_back(Median(s.cold)), coldCount[tower] += s.cold.size();
+            }
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "game_step_bench: %s\n", e.what());
+        return 1;
+    }
+    if (warm.empty()) {
+        std::fprintf(stderr, "game_step_bench: no level was measured\n");
+        return 1;
+    }
+    if (quick) {
+        std::printf("quick run: %zu tower sizes measured\n", warm.size());
+        return 0;
+    }
+    std::printf("Runtime::Step of the real game, levels %d-%d, %d rounds: median of the round medians (min .. max)\n",
+                firstMeasured, levels, rounds);
+    std::printf("tower  warm us                 frames   cold us                 frames\n");
+    for (auto& [tower, w] : warm) {
+        const Spread ws = Of(w);
+        std::printf("%5d  %6.1f (%6.1f .. %6.1f) %7zu", tower, ws.median, ws.min, ws.max, warmCount[tower]);
+        if (cold.count(tower)) {
+            const Spread cs = Of(cold[tower]);
+            std::printf("   %6.1f (%6.1f .. %6.1f) %7zu", cs.median, cs.min, cs.max, coldCount[tower]);
+        }
+        std::printf("\n");
+    }
+    return 0;
+}
