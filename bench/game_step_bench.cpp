@@ -12,11 +12,12 @@
 // A warm sample is never the step right after a cold one.
 //
 // It plays `--rounds` rounds (3) of `--levels` levels (10), each in a fresh
-// runtime with a fresh progress file, and prints for each tower size the median
+// runtime with a fresh progress file (in a child process), and prints for each tower size the median
 // of the round medians with the smallest and largest of them. `--quick` plays two
 // levels once, without figures (CTest keeps it running).
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -109,6 +111,78 @@ ByTower PlayRound(const char* argv0, int levels, int firstMeasured, std::vector<
     return out;
 }
 
+// The game keeps process-wide state (the asset database, its singletons), so each
+// round plays in a child process of its own and sends its samples back through a pipe.
+bool WriteAll(int fd, const void* data, size_t n) {
+    const char* p = static_cast<const char*>(data);
+    while (n) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w <= 0) return false;
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+bool ReadAll(int fd, void* data, size_t n) {
+    char* p = static_cast<char*>(data);
+    while (n) {
+        const ssize_t r = ::read(fd, p, n);
+        if (r <= 0) return false;
+        p += r;
+        n -= static_cast<size_t>(r);
+    }
+    return true;
+}
+
+bool WriteSamples(int fd, const std::vector<double>& v) {
+    const uint64_t n = v.size();
+    return WriteAll(fd, &n, sizeof n) && WriteAll(fd, v.data(), n * sizeof(double));
+}
+
+bool ReadSamples(int fd, std::vector<double>& v) {
+    uint64_t n = 0;
+    if (!ReadAll(fd, &n, sizeof n)) return false;
+    v.resize(n);
+    return ReadAll(fd, v.data(), n * sizeof(double));
+}
+
+ByTower PlayRoundApart(const char* argv0, int levels, int firstMeasured, std::vector<unsigned char>& evict) {
+    int fds[2];
+    if (::pipe(fds) != 0) throw std::runtime_error("no pipe");
+    const pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("no child process");
+    if (child == 0) {
+        ::close(fds[0]);
+        int status = 0;
+        try {
+            const ByTower round = PlayRound(argv0, levels, firstMeasured, evict);
+            for (const auto& [tower, s] : round) {
+                const int64_t t = tower;
+                if (!WriteAll(fds[1], &t, sizeof t) || !WriteSamples(fds[1], s.warm) || !WriteSamples(fds[1], s.cold))
+                    status = 1;
+            }
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "game_step_bench: %s\n", e.what());
+            status = 1;
+        }
+        ::close(fds[1]);
+        std::fflush(nullptr);
+        ::_exit(status);
+    }
+    ::close(fds[1]);
+    ByTower out;
+    for (int64_t tower = 0; ReadAll(fds[0], &tower, sizeof tower);) {
+        Samples& s = out[static_cast<int>(tower)];
+        if (!ReadSamples(fds[0], s.warm) || !ReadSamples(fds[0], s.cold)) break;
+    }
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("a round failed");
+    return out;
+}
+
 struct Spread {
     double median, min, max;
 };
@@ -140,7 +214,7 @@ int main(int argc, char** argv) {
     std::map<int, size_t> warmCount, coldCount;
     try {
         for (int r = 0; r < rounds; ++r) {
-            for (auto& [tower, s] : PlayRound(argv[0], levels, firstMeasured, evict)) {
+            for (auto& [tower, s] : PlayRoundApart(argv[0], levels, firstMeasured, evict)) {
                 if (!s.warm.empty()) warm[tower].push_back(Median(s.warm)), warmCount[tower] += s.warm.size();
                 if (!s.cold.empty()) cold[tower].push_back(Median(s.cold)), coldCount[tower] += s.cold.size();
             }
