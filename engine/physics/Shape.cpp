@@ -39,13 +39,8 @@ bool RaySphere(Vector3 c, float r, Vector3 o, Vector3 d, float maxT, RayContact&
 
 }  // namespace
 
-Pose WorldPose(const Transform& t) {
-    Pose local{t.localPosition(), t.localRotation(), t.localScale()};
-    const Transform* parent = t.parent();
-    if (!parent) return local;
-    Pose p = WorldPose(*parent);
-    return {PointAt(p, local.position), p.rotation * local.rotation, Vector3::Scale(p.scale, local.scale)};
-}
+// The transform keeps its world pose between changes.
+Pose WorldPose(const Transform& t) { return {t.position(), t.rotation(), t.lossyScale()}; }
 
 WorldShape BoxShape(const Pose& pose, Vector3 center, Vector3 size) {
     const Quaternion& q = pose.rotation;

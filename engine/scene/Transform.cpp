@@ -35,55 +35,49 @@ void Transform::ClearJournal() {
     changed.clear();
 }
 
-// The world pose in one walk up the parent chain.
-void Transform::World(Vector3& position, Quaternion& rotation, Vector3& scale) const {
-    if (!parent_) {
-        position = localPosition_;
-        rotation = localRotation_;
-        scale = localScale_;
-        return;
-    }
-    Vector3 pp, ps;
-    Quaternion pr;
-    parent_->World(pp, pr, ps);
-    position = pp + pr * Vector3::Scale(ps, localPosition_);
-    rotation = pr * localRotation_;
-    scale = Vector3::Scale(ps, localScale_);
+void Transform::MarkWorldStale() {
+    worldStale_ = true;
+    for (Transform* child : children_)
+        if (!child->worldStale_) child->MarkWorldStale();
 }
 
-Vector3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    return parent_->TransformPoint(localPosition_);
+// From the parent's kept pose: the same products, in the same order, as a walk
+// from the root would make.
+void Transform::RefreshWorld() const {
+    if (!parent_) {
+        world_ = {localPosition_, localRotation_, localScale_};
+    } else {
+        const WorldValues& p = parent_->World();
+        world_.position = p.position + p.rotation * Vector3::Scale(p.scale, localPosition_);
+        world_.rotation = p.rotation * localRotation_;
+        world_.scale = Vector3::Scale(p.scale, localScale_);
+    }
+    worldStale_ = false;
 }
+
+Vector3 Transform::position() const { return parent_ ? World().position : localPosition_; }
 
 void Transform::SetPosition(Vector3 p) {
     Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
-Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
+Quaternion Transform::rotation() const { return parent_ ? World().rotation : localRotation_; }
 
 void Transform::SetRotation(Quaternion q) {
     Assign(localRotation_, parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q);
 }
 
-Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
-}
+Vector3 Transform::lossyScale() const { return parent_ ? World().scale : localScale_; }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 p, s;
-    Quaternion r;
-    World(p, r, s);
-    return p + r * Vector3::Scale(s, local);
+    const WorldValues& w = World();
+    return w.position + w.rotation * Vector3::Scale(w.scale, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Vector3 p, s;
-    Quaternion r;
-    World(p, r, s);
-    Vector3 v = r.Inverse() * (world - p);
+    const WorldValues& w = World();
+    Vector3 v = w.rotation.Inverse() * (world - w.position);
+    const Vector3& s = w.scale;
     return {v.x * SafeInverse(s.x), v.y * SafeInverse(s.y), v.z * SafeInverse(s.z)};
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent, and the
-// ordered list of its children. World values are computed from the parent chain.
+// ordered list of its children. World values come from the parent chain; each
+// transform keeps its world pose until it or a parent changes, then works it out
+// again from its parent's in the same order of products, so a kept pose has the
+// same bits as one computed afresh.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -88,10 +91,23 @@ private:
     void ReassignScene(class Scene* scene);
     void Touch() {
         version_ = ++journal_->lastVersion;
+        if (!worldStale_) MarkWorldStale();
         if (!journaled_) Enlist();
     }
     void Enlist();
-    void World(Vector3& position, Quaternion& rotation, Vector3& scale) const;
+    // A stale transform has only stale transforms below it, so marking stops at
+    // the first one already marked.
+    void MarkWorldStale();
+    struct WorldValues {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    const WorldValues& World() const {
+        if (worldStale_) RefreshWorld();
+        return world_;
+    }
+    void RefreshWorld() const;
     template <class T>
     void Assign(T& field, const T& value) {
         if (field == value) return;  // rewriting the same value is not a move
@@ -108,7 +124,9 @@ private:
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
     bool journaled_ = false;
+    mutable bool worldStale_ = true;
     uint32_t journalIndex_ = 0;
+    mutable WorldValues world_;
 };
 
 }  // namespace engine
