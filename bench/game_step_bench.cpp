@@ -35,6 +35,7 @@
 #include "engine/input/Input.h"
 #include "game/core/EventManager.h"
 #include "game/stickmen/StickmanManager.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 using namespace stackshot;
@@ -45,6 +46,7 @@ constexpr size_t kEvictBytes = size_t{48} << 20;  // above this machine's 32 MiB
 
 struct Samples {
     std::vector<double> warm, cold;  // microseconds
+    std::vector<double> allocations;  // heap allocations of each measured step
 };
 using ByTower = std::map<int, Samples>;
 
@@ -94,11 +96,19 @@ ByTower PlayRound(const char* argv0, int levels, int firstMeasured, std::vector<
             const bool cold = measured && ++frame % kColdEvery == 0;
             const int tower = StickmanManager::Instance() ? static_cast<int>(StickmanManager::Instance()->Stickmen().size()) : 0;
             if (cold) Evict(evict);
+            long allocations = 0;
             const auto t0 = Clock::now();
-            rt.Step(dt);
+            if (measured) {
+                engine::test::AllocationScope counted;
+                rt.Step(dt);
+                allocations = counted.count();
+            } else {
+                rt.Step(dt);
+            }
             const auto t1 = Clock::now();
             const double us = std::chrono::duration<double, std::micro>(t1 - t0).count();
             if (measured && running) {
+                out[tower].allocations.push_back(static_cast<double>(allocations));
                 if (cold) out[tower].cold.push_back(us);
                 else if (!lastCold) out[tower].warm.push_back(us);
             }
@@ -159,7 +169,8 @@ ByTower PlayRoundApart(const char* argv0, int levels, int firstMeasured, std::ve
             const ByTower round = PlayRound(argv0, levels, firstMeasured, evict);
             for (const auto& [tower, s] : round) {
                 const int64_t t = tower;
-                if (!WriteAll(fds[1], &t, sizeof t) || !WriteSamples(fds[1], s.warm) || !WriteSamples(fds[1], s.cold))
+                if (!WriteAll(fds[1], &t, sizeof t) || !WriteSamples(fds[1], s.warm) || !WriteSamples(fds[1], s.cold) ||
+                    !WriteSamples(fds[1], s.allocations))
                     status = 1;
             }
         } catch (const std::exception& e) {
@@ -174,7 +185,8 @@ ByTower PlayRoundApart(const char* argv0, int levels, int firstMeasured, std::ve
     ByTower out;
     for (int64_t tower = 0; ReadAll(fds[0], &tower, sizeof tower);) {
         Samples& s = out[static_cast<int>(tower)];
-        if (!ReadSamples(fds[0], s.warm) || !ReadSamples(fds[0], s.cold)) break;
+        if (!ReadSamples(fds[0], s.warm) || !ReadSamples(fds[0], s.cold) || !ReadSamples(fds[0], s.allocations))
+            break;
     }
     ::close(fds[0]);
     int status = 0;
@@ -212,11 +224,23 @@ int main(int argc, char** argv) {
     std::vector<unsigned char> evict(quick ? 1 << 20 : kEvictBytes, 0);
     std::map<int, std::vector<double>> warm, cold;
     std::map<int, size_t> warmCount, coldCount;
+    struct Allocations {
+        double sum = 0, max = 0;
+        size_t frames = 0, allocating = 0;
+    };
+    std::map<int, Allocations> allocations;
     try {
         for (int r = 0; r < rounds; ++r) {
             for (auto& [tower, s] : PlayRoundApart(argv[0], levels, firstMeasured, evict)) {
                 if (!s.warm.empty()) warm[tower].push_back(Median(s.warm)), warmCount[tower] += s.warm.size();
                 if (!s.cold.empty()) cold[tower].push_back(Median(s.cold)), coldCount[tower] += s.cold.size();
+                Allocations& a = allocations[tower];
+                for (double n : s.allocations) {
+                    a.sum += n;
+                    a.max = std::max(a.max, n);
+                    ++a.frames;
+                    a.allocating += n > 0;
+                }
             }
         }
     } catch (const std::exception& e) {
@@ -233,14 +257,19 @@ int main(int argc, char** argv) {
     }
     std::printf("Runtime::Step of the real game, levels %d-%d, %d rounds: median of the round medians (min .. max)\n",
                 firstMeasured, levels, rounds);
-    std::printf("tower  warm us                 frames   cold us                 frames\n");
+    std::printf("tower  warm us                 frames   cold us                 frames   heap allocations "
+                "per step: mean, max, steps with any\n");
     for (auto& [tower, w] : warm) {
         const Spread ws = Of(w);
         std::printf("%5d  %6.1f (%6.1f .. %6.1f) %7zu", tower, ws.median, ws.min, ws.max, warmCount[tower]);
         if (cold.count(tower)) {
             const Spread cs = Of(cold[tower]);
             std::printf("   %6.1f (%6.1f .. %6.1f) %7zu", cs.median, cs.min, cs.max, coldCount[tower]);
+        } else {
+            std::printf("   %31s", "");
         }
+        const Allocations& a = allocations[tower];
+        std::printf("   %6.2f %5.0f %6zu", a.frames ? a.sum / static_cast<double>(a.frames) : 0.0, a.max, a.allocating);
         std::printf("\n");
     }
     return 0;
