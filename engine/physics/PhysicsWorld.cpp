@@ -68,6 +68,7 @@ void PhysicsWorld::Add(Collider& c) {
     s.go = &c.gameObject();
     s.scanIndex = static_cast<uint32_t>(scan_.size());
     scan_.push_back({&t, s.go, id});
+    c.transform().CountColliders(1);
     c.world_ = this;
     c.slot_ = id;
     s.shape = c.ShapeAt(WorldPose(t));
@@ -84,6 +85,7 @@ void PhysicsWorld::Forget(Collider& c) { Leave(c, false); }
 void PhysicsWorld::Leave(Collider& c, bool announce) {
     uint32_t id = c.slot_;
     c.world_ = nullptr;  // it may be enabled again from an exit callback: that takes a new slot
+    c.transform().CountColliders(-1);
     ++busy_;
     broad_.Erase(id);
     uint32_t at = slots_[id].scanIndex;
@@ -141,7 +143,7 @@ void PhysicsWorld::Step(float dt) {
     if (stepping_) return;
     stepping_ = true;
     ++step_;
-    for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->Integrate(settings, dt, bodyScratch_);
+    for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->Integrate(settings, dt);
     Refresh();
     broad_.Prepare(step_);
     FindContacts();
@@ -153,18 +155,24 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::SyncTransforms() { Refresh(); }
 
 // Only what moved is looked at: the colliders on and below every transform the
-// journal lists (a move or a new layer since the last step). Inactive objects have
-// no registered colliders, so their subtrees are skipped.
+// journal lists (a move or a new layer since the last step). Subtrees without a
+// registered collider (inactive ones have none) are skipped, and so is a listed
+// transform below another listed one: the walk from that one covers it.
 void PhysicsWorld::Refresh() {
     const auto& journal = Transform::Journal();
-    for (size_t i = 0; i < journal.size(); ++i)
-        if (const Transform* t = journal[i]) RefreshBelow(*t);
+    for (size_t i = 0; i < journal.size(); ++i) {
+        const Transform* t = journal[i];
+        if (!t || t->collidersBelow() == 0) continue;
+        bool covered = false;
+        for (const Transform* p = t->parent(); p && !covered; p = p->parent()) covered = p->InJournal();
+        if (!covered) RefreshBelow(*t);
+    }
     Transform::ClearJournal();
 }
 
 void PhysicsWorld::RefreshBelow(const Transform& t) {
     const GameObject& go = t.gameObject();
-    if (!go.activeInHierarchy()) return;
+    if (t.collidersBelow() == 0 || !go.activeInHierarchy()) return;
     for (const auto& c : go.components())
         if (Collider* collider = c->AsCollider(); collider && collider->world_ == this) Reshape(collider->slot_);
     for (const Transform* child : t.children()) RefreshBelow(*child);

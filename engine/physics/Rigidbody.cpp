@@ -45,16 +45,26 @@ void Rigidbody::MovePosition(Vector3 position) {
     hasMoveTarget_ = true;
 }
 
-float Rigidbody::Bottom(std::vector<Collider*>& scratch) const {
-    scratch.clear();
-    gameObject().GetComponentsInChildren(scratch);
+namespace {
+// Depth first, this object first, over active objects only; subtrees without a
+// registered collider hold none that is active and enabled.
+void LowestBelow(const Transform& t, float& bottom) {
+    const GameObject& go = t.gameObject();
+    if (t.collidersBelow() == 0 || !go.activeInHierarchy()) return;
+    for (const auto& c : go.components())
+        if (Collider* collider = c->AsCollider(); collider && collider->IsActiveAndEnabled())
+            bottom = std::min(bottom, collider->bounds().min().y);
+    for (const Transform* child : t.children()) LowestBelow(*child, bottom);
+}
+}  // namespace
+
+float Rigidbody::Bottom() const {
     float bottom = std::numeric_limits<float>::infinity();
-    for (Collider* c : scratch)
-        if (c->IsActiveAndEnabled()) bottom = std::min(bottom, c->bounds().min().y);
+    LowestBelow(transform(), bottom);
     return std::isinf(bottom) ? transform().position().y : bottom;
 }
 
-void Rigidbody::Integrate(const PhysicsSettings& s, float dt, std::vector<Collider*>& scratch) {
+void Rigidbody::Integrate(const PhysicsSettings& s, float dt) {
     Transform& t = transform();
     if (hasMoveTarget_) {
         t.SetPosition(moveTarget_);
@@ -78,7 +88,7 @@ void Rigidbody::Integrate(const PhysicsSettings& s, float dt, std::vector<Collid
     // The move is clamped before it is made, so that a body at rest keeps its exact
     // pose (and its colliders stay settled in the broad phase).
     Vector3 step = velocity * dt;
-    float bottom = Bottom(scratch);
+    float bottom = Bottom();
     bool grounded = bottom + step.y <= s.groundHeight;
     if (grounded) {
         step.y = s.groundHeight - bottom;

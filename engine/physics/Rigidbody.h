@@ -49,8 +49,9 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    void Integrate(const PhysicsSettings& settings, float dt, std::vector<Collider*>& scratch);
-    float Bottom(std::vector<Collider*>& scratch) const;
+    void Integrate(const PhysicsSettings& settings, float dt);
+    // The lowest point of the active and enabled colliders on this object and below.
+    float Bottom() const;
     float InverseMass() const { return mass > 1e-7f ? 1.0f / mass : 1e7f; }
 
     PhysicsWorld* world_ = nullptr;

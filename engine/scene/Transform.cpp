@@ -35,6 +35,10 @@ void Transform::ClearJournal() {
     changed.clear();
 }
 
+void Transform::CountColliders(int delta) {
+    for (Transform* t = this; t; t = t->parent_) t->collidersBelow_ += static_cast<uint32_t>(delta);
+}
+
 void Transform::MarkWorldStale() {
     worldStale_ = true;
     for (Transform* child : children_)
@@ -128,7 +132,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     // Take ownership out of the old place.
     std::unique_ptr<GameObject> owned;
+    const uint32_t colliders = collidersBelow_;
     if (parent_) {
+        if (colliders) parent_->CountColliders(-static_cast<int>(colliders));
         auto& kids = parent_->children_;
         kids.erase(std::remove(kids.begin(), kids.end(), this), kids.end());
         auto& list = parent_->owner_->ownedChildren_;
@@ -145,6 +151,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     Touch();
     if (parent) {
+        if (colliders) parent->CountColliders(static_cast<int>(colliders));
         parent->children_.push_back(this);
         parent->owner_->ownedChildren_.push_back(std::move(owned));
         if (parent->owner_->scene() != owner_->scene())

@@ -85,6 +85,13 @@ public:
     // this instead of every object, then clears it. One reader: clearing is for everyone.
     static const std::vector<Transform*>& Journal();
     static void ClearJournal();
+    bool InJournal() const { return journaled_; }
+
+    // Colliders registered with a physics world on this object and below it. The
+    // world keeps the count (CountColliders on this transform and every parent) and
+    // reparenting carries it along, so walks for colliders skip empty subtrees.
+    uint32_t collidersBelow() const { return collidersBelow_; }
+    void CountColliders(int delta);
 
 private:
     friend class GameObject;
@@ -126,6 +133,7 @@ private:
     bool journaled_ = false;
     mutable bool worldStale_ = true;
     uint32_t journalIndex_ = 0;
+    uint32_t collidersBelow_ = 0;
     mutable WorldValues world_;
 };
 

@@ -1,0 +1,87 @@
+// Physics looks again at a collider whenever it or any parent moved, however the
+// hierarchy around it changed before the move (the step skips subtrees without
+// colliders and walks each moved subtree once).
+#include <functional>
+
+#include "tests/engine/physics/PhysicsScene.h"
+
+using namespace engine;
+using namespace engine::physicstest;
+
+using MovedSubtree = PhysicsTest;
+
+TEST_F(MovedSubtree, AColliderIsSeenWhenAParentMovesItOntoAnother) {
+    struct Case {
+        const char* name;
+        // Builds the moving collider "b" below holders at z = 5 and returns the
+        // move that carries it onto "a" at the origin, made once all has settled.
+        std::function<std::function<void()>(PhysicsScene&)> build;
+    };
+    const Case cases[] = {
+        {"a parent", [](PhysicsScene& s) -> std::function<void()> {
+             auto& p = s.Object("p", {0, 0, 5});
+             s.Box("b", {0, 0, 5}, {1, 1, 1}, true, &p);
+             return [&t = p.transform()] { t.SetPosition({0, 0, 0}); };
+         }},
+        {"a grandparent, the collider moved under it after it was made", [](PhysicsScene& s) -> std::function<void()> {
+             auto& first = s.Object("first", {0, 0, 5});
+             auto& g = s.Object("g", {0, 0, 5});
+             auto& p = s.Object("p", {0, 0, 5}, &g);
+             auto& b = s.Box("b", {0, 0, 5}, {1, 1, 1}, true, &first);
+             b.transform().SetParent(&p.transform());
+             return [&t = g.transform()] { t.SetPosition({0, 0, 0}); };
+         }},
+        {"a parent it left and rejoined", [](PhysicsScene& s) -> std::function<void()> {
+             auto& p = s.Object("p", {0, 0, 5});
+             auto& other = s.Object("other", {0, 0, 5});
+             auto& b = s.Box("b", {0, 0, 5}, {1, 1, 1}, true, &p);
+             b.transform().SetParent(&other.transform());
+             b.transform().SetParent(&p.transform());
+             return [&t = p.transform()] { t.SetPosition({0, 0, 0}); };
+         }},
+        {"a parent, the collider disabled and enabled again", [](PhysicsScene& s) -> std::function<void()> {
+             auto& p = s.Object("p", {0, 0, 5});
+             auto& b = s.Box("b", {0, 0, 5}, {1, 1, 1}, true, &p);
+             b.SetEnabled(false);
+             b.SetEnabled(true);
+             return [&t = p.transform()] { t.SetPosition({0, 0, 0}); };
+         }},
+        {"a parent that moves in the same step as a child between them", [](PhysicsScene& s) -> std::function<void()> {
+             auto& g = s.Object("g", {0, 0, 5});
+             auto& p = s.Object("p", {0, 0, 5}, &g);
+             s.Box("b", {0, 0, 5}, {1, 1, 1}, true, &p);
+             return [&g, &p] {
+                 p.transform().SetLocalPosition({0, 0, -2});
+                 g.transform().SetPosition({0, 0, 2});
+             };
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsScene s;
+        s.Box("a", {0, 0, 0});
+        const auto move = c.build(s);
+        s.Settle();
+        ASSERT_TRUE(s.Take().empty());
+        move();
+        s.Step();
+        EXPECT_EQ(s.Take(), (Calls{"a.Enter(b)", "b.Enter(a)"}));
+    }
+}
+
+TEST_F(MovedSubtree, AColliderThatLeftAParentNoLongerMovesWithItAndOneThatJoinedDoes) {
+    Box("a", {0, 0, 0});
+    auto& p = Object("p", {0, 0, 5});
+    auto& b = Box("b", {0, 0, 5}, {1, 1, 1}, true, &p);
+    Settle();
+    b.transform().SetParent(nullptr);
+    p.transform().SetPosition({0, 0, 0});
+    Step();
+    EXPECT_TRUE(Take().empty());
+    b.transform().SetParent(&p.transform());  // stays at z = 5, 5 ahead of p
+    Settle();
+    EXPECT_TRUE(Take().empty());
+    p.transform().SetPosition({0, 0, -5});
+    Step();
+    EXPECT_EQ(Take(), (Calls{"a.Enter(b)", "b.Enter(a)"}));
+}
