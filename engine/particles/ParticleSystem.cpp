@@ -82,6 +82,8 @@ void ParticleSystem::EnsureCapacity() {
     count_ = std::min(count_, static_cast<int>(capacity));
 }
 
+void ParticleSystem::Awake() { EnsureCapacity(); }
+
 void ParticleSystem::OnEnable() { awakePlayPending_ = true; }
 
 void ParticleSystem::OnDisable() {

@@ -76,6 +76,9 @@ public:
     float time() const { return time_; }  // seconds into the current cycle
     std::span<const Particle> particles() const { return {buffer_.data(), static_cast<size_t>(count_)}; }
 
+    // The particle buffer is made here, at load for scene and pooled systems, so
+    // that the first play in a running level allocates nothing.
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

@@ -26,6 +26,9 @@ public:
     int KillTweensOf(const void* target, bool complete = false);
     int KillById(std::string_view id, bool complete = false);
 
+    // Room for `count` tweens at once, made now (at load): see TweenPool::Reserve.
+    void Reserve(size_t count) { pool_->Reserve(count); }
+
     detail::TweenPool& pool() { return *pool_; }
 
 private:

@@ -47,6 +47,19 @@ GameObject* PoolManager::GetPooledItem(std::string_view name) {
     return nullptr;
 }
 
+void PoolManager::Reserve(std::string_view name, int count) {
+    for (size_t p = 0; p < pools.size() && p < pooledItems.size(); ++p) {
+        if (pools[p].Name != name) continue;
+        auto& items = pooledItems[p];
+        if (static_cast<int>(items.size()) >= count) return;
+        items.reserve(static_cast<size_t>(count));
+        transform().ReserveChildren(transform().childCount() + static_cast<size_t>(count) - items.size());
+        while (static_cast<int>(items.size()) < count)
+            if (!CreateItem(pools[p], items)) return;
+        return;
+    }
+}
+
 // An item that is free only because a holder's parent was switched off would
 // stay hidden when activated: it comes back under the manager first.
 void PoolManager::BringBackIfHidden(GameObject& item) {

@@ -8,6 +8,7 @@
 // A holder may re-parent an item while it uses it. Lookups are a linear scan of
 // the pool names and then of the chosen pool's items; nothing is allocated
 // unless every item of the pool is in use, and then the pool grows by one for good.
+// A level whose content needs more items than a pool's default reserves them at load.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,11 @@ public:
         item->transform().SetRotation(itemRotation);
         return Hand<T>(*item, activate);
     }
+
+    // At load: at least `count` items in the pool named `name` (made now, asleep),
+    // so that a level whose content needs more than the default never grows it
+    // while it runs. Nothing happens when the pool is missing or already as large.
+    void Reserve(std::string_view name, int count);
 
     // After `duration` seconds (never within the call) the item is deactivated
     // and brought back under the manager, keeping its world position. Pending

@@ -17,6 +17,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
+#include "engine/tween/TweenManager.h"
 #include "game/feedback/Audio.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/HapticManager.h"
@@ -74,16 +75,18 @@ ParticleSystem& AddBurst(GameObject& go, const Templates::Burst& look) {
 }
 
 // Every pooled effect the game plays, in the colour of what it comes from, and
-// how many of it are made up front.
+// how many of it are made up front (enough for the busiest level).
 struct EffectPool {
     Templates::Burst look;
     int size;
 };
 const EffectPool kEffects[] = {
-    {{"HitFX", Color::FromRgb(0xe74c3c), 10, 4, 0.35f, 0.25f, 0.5f}, 6},
+    // Enemies and finish objects under a full tower's fire: up to 21 and 31 of
+    // these at once over a hundred autoplay levels.
+    {{"HitFX", Color::FromRgb(0xe74c3c), 10, 4, 0.35f, 0.25f, 0.5f}, 32},
     {{"EnemyDieFX", Color::FromRgb(0xc0392b), 24, 6, 0.7f, 0.4f, 1}, 3},
     {{"ObstacleFX", Color::FromRgb(0xff8a1f), 16, 5, 0.5f, 0.35f, 1}, 3},
-    {{"DamageFX", Color::FromRgb(0xffffff), 8, 3, 0.3f, 0.2f, 0}, 8},
+    {{"DamageFX", Color::FromRgb(0xffffff), 8, 3, 0.3f, 0.2f, 0}, 48},
     {{"FinishObjectBlowUpFX", Color::FromRgb(0xffd23f), 28, 7, 0.6f, 0.4f, 0.5f}, 4},
     // Drawn with the hexagon's own material, so white lets its colour through.
     {{"FinishObjectFX", Color::White(), 20, 5, 0.8f, 0.45f, 1.5f}, 4},
@@ -202,13 +205,17 @@ void BuildPools(Transform& managers) {
     // A full tower at the fastest fire rate has up to about 380 bullets in flight at
     // once. Made up front, they cost the same memory on every level, and no volley
     // waits for a new one to be built.
-    add("Bullet", 400, BulletTemplate());
+    constexpr int kBullets = 400;
+    add("Bullet", kBullets, BulletTemplate());
+    // A bullet in flight runs up to two tweens (its path and its model's pop-in);
+    // the rest of a level has never needed more than about a hundred at once.
+    engine::tween::TweenManager::Current().Reserve(2 * kBullets + 128);
     add("Stickman", 16, StickmanTemplate());
     add("Domino", 20, Templates::Domino());
     // A full tower sends about 36 pieces a volley.
     add("WeaponEvolveObjectPiece", 48, Templates::WeaponEvolveObjectPiece());
     add("PlusMoneyFX", 8, Templates::PlusMoneyFX());
-    add("PlankFX", 6, PlankFXTemplate());
+    add("PlankFX", 8, PlankFXTemplate());  // seven at once at most over a hundred levels
     for (const EffectPool& effect : kEffects) add(effect.look.name, effect.size, Templates::PooledBurst(effect.look));
 }
 

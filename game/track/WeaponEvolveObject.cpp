@@ -15,6 +15,7 @@
 #include "game/core/Needed.h"
 #include "game/core/Tuning.h"
 #include "game/track/PlayerEvolutionHandler.h"
+#include "game/progression/PlayerStats.h"
 #include "game/pool/PoolManager.h"
 #include "game/core/Random.h"
 #include "game/core/Utils.h"
@@ -23,11 +24,26 @@ namespace stackshot {
 namespace {
 
 constexpr const char* kPiecePool = "WeaponEvolveObjectPiece";
-constexpr size_t kExpectedPieces = 64;  // a busy volley's worth, so flights do not grow the list
+// Seconds a piece may take to reach the bar (about one; the camera moves meanwhile).
+constexpr float kLongestPieceFlight = 1.25f;
+
+// Pieces in flight at most: every stickman of the tallest tower hitting at the
+// shortest fire interval, each hit sending its pieces for a whole flight.
+int MostPiecesInFlight(const GameConfig& config) {
+    const float hitsPerSecond = static_cast<float>(std::max(config.MaxStickmanCount, 1)) / PlayerStats::MinFireRate;
+    return static_cast<int>(std::ceil(static_cast<float>(std::max(config.WeaponEvolveObjectPieceCount, 0)) *
+                                      hitsPerSecond * kLongestPieceFlight));
+}
 
 }  // namespace
 
-void WeaponEvolveObject::Awake() { moveObjects.reserve(kExpectedPieces); }
+// Sized at load, so that neither the pieces' pool nor the list of flights grows
+// while the level runs.
+void WeaponEvolveObject::Awake() {
+    const int pieces = MostPiecesInFlight(GameConfigOrDefaults());
+    moveObjects.reserve(static_cast<size_t>(pieces));
+    if (PoolManager* pools = PoolManager::Instance()) pools->Reserve(kPiecePool, pieces);
+}
 
 void WeaponEvolveObject::Start() {
     currentHealth = health;

@@ -19,9 +19,8 @@ TweenData& TweenPool::Create(Kind kind, float duration, Tween& handle) {
         slot = freeHead_ - 1;
         freeHead_ = slots_[slot]->nextFree;
     } else {
-        slots_.push_back(std::make_unique<TweenData>());
-        slots_.back()->path.ReserveShortPath();
-        slot = static_cast<uint32_t>(slots_.size() - 1);
+        if (used_ == slots_.size()) AddSlot();
+        slot = used_++;
     }
     TweenData& d = *slots_[slot];
     d.inUse = true;
@@ -31,6 +30,17 @@ TweenData& TweenPool::Create(Kind kind, float duration, Tween& handle) {
     d.duration = std::fmax(duration, 0.0f);
     handle = Tween(weak_from_this(), slot, d.generation);
     return d;
+}
+
+void TweenPool::AddSlot() {
+    slots_.push_back(std::make_unique<TweenData>());
+    slots_.back()->path.ReserveShortPath();
+}
+
+void TweenPool::Reserve(size_t count) {
+    if (count <= slots_.size()) return;
+    slots_.reserve(count);
+    while (slots_.size() < count) AddSlot();
 }
 
 TweenData* TweenPool::Get(uint32_t slot, uint32_t generation) {
@@ -68,7 +78,7 @@ void TweenPool::Update(float dt, float unscaledDt) {
     Busy busy(*this);
     ++pass_;
     inPass_ = true;
-    for (size_t i = 0; i < slots_.size(); ++i) {
+    for (size_t i = 0; i < used_; ++i) {
         TweenData& d = *slots_[i];
         if (!d.inUse || d.killed || d.paused || d.completed || d.bornPass == pass_) continue;
         Advance(d, d.unscaled ? unscaledDt : dt);
@@ -158,7 +168,7 @@ void TweenPool::Restart(TweenData& d) {
 int TweenPool::KillWhere(const std::function<bool(const TweenData&)>& match, bool complete) {
     Busy busy(*this);
     int killed = 0;
-    for (size_t i = 0; i < slots_.size(); ++i) {
+    for (size_t i = 0; i < used_; ++i) {
         TweenData& d = *slots_[i];
         if (!d.inUse || d.killed || !match(d)) continue;
         Kill(d, complete);
@@ -177,7 +187,7 @@ void TweenPool::Sweep() {
     ++depth_;  // a freed capture's destructor may kill more: this loop frees them
     while (pendingFree_) {
         pendingFree_ = false;
-        for (uint32_t slot = 0; slot < slots_.size(); ++slot)
+        for (uint32_t slot = 0; slot < used_; ++slot)
             if (slots_[slot]->inUse && slots_[slot]->killed) Free(slot);
     }
     --depth_;

@@ -29,6 +29,9 @@ public:
     // Back to the start, to play again (with its delay).
     void Restart(TweenData& d);
     int ActiveCount() const;
+    // Makes slots up to `count` now (at load), so that as many tweens at once later
+    // allocate nothing. Slots are handed out in the same order either way.
+    void Reserve(size_t count);
 
 private:
     // Counts what is running; the last one out frees the killed slots.
@@ -46,9 +49,11 @@ private:
     void MarkKilled(TweenData& d);
     void Sweep();
     void Free(uint32_t slot);
+    void AddSlot();
     static bool TargetsAlive(const TweenData& d);
 
     std::vector<std::unique_ptr<TweenData>> slots_;  // stable addresses
+    uint32_t used_ = 0;                               // slots below this were handed out at least once
     uint32_t freeHead_ = 0;                           // slot + 1; 0: none
     int depth_ = 0;
     bool inPass_ = false;

@@ -195,5 +195,26 @@ TEST_F(ParticleEmission, SteadyFramesAllocateNothing) {
     EXPECT_EQ(ps.particleCount(), 128);  // capped, and still emitting
 }
 
+TEST_F(ParticleEmission, ASystemSetUpBeforeItWakesFirstPlaysWithoutAllocating) {
+    // As a pooled effect is made: set up asleep, woken once at load, put away.
+    GameObject& holder = GameObject::Create("holder", nullptr, false);
+    ParticleSystem& ps = Make("fx", &holder.transform());
+    ps.burstCount = 12;
+    ps.maxParticles = 12;
+    holder.SetActive(true);
+    ps.gameObject().SetActive(false);
+    ps.gameObject().SetActive(true);
+    ASSERT_TRUE(AllocationScope::counting()) << "operator new is not the counting one";
+    long allocations = 0;
+    {
+        AllocationScope scope;
+        ps.Play();
+        ps.Simulate(1 / 60.0f);
+        allocations = scope.count();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(ps.particleCount(), 12);
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -60,4 +60,39 @@ TEST_F(TweenAllocation, FreedSlotsAreReused) {
     EXPECT_EQ(allocations, 0);
 }
 
+TEST_F(TweenAllocation, ReservedSlotsTakeNewTweensWithoutAllocatingInTheOrderTheyWouldHaveHad) {
+    // The order in which tweens advance (and call back) within a frame must not
+    // depend on whether their slots were made ahead.
+    auto play = [](size_t reserve) {
+        Runtime own;  // current while it lives
+        own.scenes().SetBuildList({"Main"});
+        own.scenes().LoadScene("Main");
+        if (reserve) TweenManager::Of(own).Reserve(reserve);
+        std::vector<int> order;
+        Transform& t = GameObject::Create("t").transform();
+        std::vector<Tween> tweens;
+        for (int id = 0; id < 4; ++id)
+            tweens.push_back(MoveX(t, 1, 1).OnUpdate([&order, id] { order.push_back(id); }));
+        tweens[1].Kill();
+        tweens[2].Kill();
+        for (int id = 4; id < 7; ++id) MoveX(t, 1, 1).OnUpdate([&order, id] { order.push_back(id); });
+        own.Step(1.0f / 60);
+        return order;
+    };
+    const std::vector<int> grown = play(0);
+    ASSERT_EQ(grown.size(), 5u);
+    EXPECT_EQ(play(16), grown);
+
+    TweenManager::Of(rt).Reserve(8);
+    Transform& t = Make();
+    ASSERT_TRUE(AllocationScope::counting()) << "operator new is not the counting one";
+    long allocations = 0;
+    {
+        AllocationScope scope;
+        for (int i = 0; i < 8; ++i) MoveX(t, 1, 1);
+        allocations = scope.count();
+    }
+    EXPECT_EQ(allocations, 0);
+}
+
 }  // namespace

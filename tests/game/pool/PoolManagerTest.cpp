@@ -219,5 +219,24 @@ TEST_F(PoolManagerTest, HandingOutAndFreeingItemsAllocatesNothing) {
     EXPECT_EQ(pools->pooledItems[1].size(), 4u);
 }
 
+TEST_F(PoolManagerTest, AReservedPoolIsMadeAtOnceAndHandsOutThatManyWithoutMakingMore) {
+    Load({{"A", 2, Item("a")}, {"B", 2, Item("b")}});
+    pools->Reserve("B", 6);
+    pools->Reserve("B", 3);        // smaller than it is: nothing
+    pools->Reserve("Missing", 4);  // no such pool: nothing
+    ASSERT_EQ(pools->pooledItems[0].size(), 2u);
+    ASSERT_EQ(pools->pooledItems[1].size(), 6u);
+    for (GameObject* item : Items(1)) {
+        EXPECT_TRUE(item->GetComponent<Probe>()->HasAwoken());
+        EXPECT_FALSE(item->activeSelf());
+        EXPECT_EQ(item->transform().parent(), &pools->transform());
+    }
+    const std::vector<GameObject*> made = Items(1);
+    for (int i = 0; i < 6; ++i) ASSERT_NE(pools->GetFromPool("B", {1, 0, 0}), nullptr);
+    EXPECT_EQ(Items(1), made);  // all six handed out, none made
+    ASSERT_NE(pools->GetFromPool("B", {1, 0, 0}), nullptr);
+    EXPECT_EQ(pools->pooledItems[1].size(), 7u);  // past the reserve it grows as before
+}
+
 }  // namespace
 }  // namespace stackshot

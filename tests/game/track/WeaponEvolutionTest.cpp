@@ -117,10 +117,11 @@ struct WeaponEvolutionTest : testing::ProgressionWorld {
         EXPECT_EQ(evolve.PiecesInFlight(), 0);
     }
 
+    // The pieces out of the pool now (the pool keeps many more asleep).
     std::vector<GameObject*> Pieces() const {
         std::vector<GameObject*> out;
         for (auto& ref : pools->pooledItems[1])
-            if (ref.Get()) out.push_back(ref.Get());
+            if (ref.Get() && ref.Get()->activeSelf()) out.push_back(ref.Get());
         return out;
     }
 
@@ -216,7 +217,9 @@ TEST_F(WeaponEvolutionTest, EachHitSendsThreePiecesToTheBarSharingItsWholeDamage
         evolve.TakeDamage(c.damage, at);
         EXPECT_EQ(evolve.healthText->text, c.shown);
         ASSERT_EQ(evolve.PiecesInFlight(), 3);
-        for (GameObject* piece : Pieces()) {
+        const std::vector<GameObject*> flown = Pieces();
+        ASSERT_EQ(flown.size(), 3u);
+        for (GameObject* piece : flown) {
             const Vector3 p = piece->transform().position();
             EXPECT_LE(std::abs(p.x - at.x), 2.1f);
             EXPECT_GE(p.y - at.y, 2);
@@ -227,7 +230,8 @@ TEST_F(WeaponEvolutionTest, EachHitSendsThreePiecesToTheBarSharingItsWholeDamage
         ASSERT_EQ(values.size(), 3u);
         for (size_t i = 0; i < values.size(); ++i)
             EXPECT_NEAR(values[i], 1 + c.damage / 3 * static_cast<float>(i + 1), 1e-5f) << i;
-        for (GameObject* piece : Pieces()) {
+        EXPECT_TRUE(Pieces().empty());
+        for (GameObject* piece : flown) {
             EXPECT_FALSE(piece->activeSelf()) << "back in the pool";
             EXPECT_LT(Vector3::Distance(piece->transform().position(), BarPoint()), 0.5f);
         }
