@@ -76,8 +76,11 @@ public:
     float time() const { return time_; }  // seconds into the current cycle
     std::span<const Particle> particles() const { return {buffer_.data(), static_cast<size_t>(count_)}; }
 
-    // The particle buffer is made here, at load for scene and pooled systems, so
-    // that the first play in a running level allocates nothing.
+    // The particle buffer is made on waking, at load for scene and pooled systems,
+    // so that the first play in a running level allocates nothing. A system that
+    // may first wake while a level runs (under an object kept off until then)
+    // makes it at once with Prepare, once maxParticles is set.
+    void Prepare() { EnsureCapacity(); }
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

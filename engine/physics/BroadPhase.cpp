@@ -13,6 +13,12 @@ void BroadPhase::Insert(uint32_t id, const Aabb& box, uint32_t meta, uint32_t st
     PushMoving(id, box, meta);
 }
 
+void BroadPhase::Reserve(size_t count) {
+    where_.reserve(count);
+    for (auto* tier : {&settled_, &merged_, &settling_, &moving_, &wide_})
+        if (tier->capacity() < count) tier->reserve(count);
+}
+
 void BroadPhase::Update(uint32_t id, const Aabb& box, uint32_t meta, uint32_t step) {
     Where& w = where_[id];
     w.lastMoved = step;

@@ -42,6 +42,8 @@ public:
 
     // A new collider enters the moving tier; Update moves it there again with its new box.
     void Insert(uint32_t id, const Aabb& box, uint32_t meta, uint32_t step);
+    // Room for ids below `count`, so that inserting them later allocates nothing.
+    void Reserve(size_t count);
     void Update(uint32_t id, const Aabb& box, uint32_t meta, uint32_t step);
     void Erase(uint32_t id);
     bool IsMoving(uint32_t id) const { return where_[id].tier == Tier::Moving; }

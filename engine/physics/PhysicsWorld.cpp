@@ -78,6 +78,18 @@ void PhysicsWorld::Add(Collider& c) {
     broad_.Insert(id, s.shape.box, Meta(id), step_);
 }
 
+void PhysicsWorld::Reserve(size_t colliders, size_t bodies) {
+    // On top of what is registered now (some of it may be on its way out), and
+    // bodies are few: twice as many.
+    bodies_.reserve(2 * (bodies_.size() + bodies));
+    // Ids of freed slots are reused first, so ids stay below the most ever registered at once.
+    slots_.reserve(slots_.size() + colliders);
+    scan_.reserve(scan_.size() + colliders);
+    free_.reserve(slots_.capacity());
+    freeLater_.reserve(slots_.capacity());
+    broad_.Reserve(slots_.capacity());
+}
+
 void PhysicsWorld::Remove(Collider& c) { Leave(c, true); }
 
 void PhysicsWorld::Forget(Collider& c) { Leave(c, false); }

@@ -78,6 +78,10 @@ public:
     int OverlapSphere(Vector3 center, float radius, LayerMask mask, std::vector<Collider*>& out,
                       bool hitTriggers) const;
 
+    // Room for this many colliders and bodies more than are registered now, made
+    // now (at load), so that joining later allocates nothing until there are more.
+    void Reserve(size_t colliders, size_t bodies);
+
     void IgnoreLayerCollision(int a, int b, bool ignore);
     bool GetIgnoreLayerCollision(int a, int b) const { return !layers_.Collides(a, b); }
 

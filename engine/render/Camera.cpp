@@ -13,6 +13,7 @@ namespace {
 // The runtime's list for the search, reused between calls: looking the camera up
 // every frame allocates nothing.
 struct CameraSearch {
+    CameraSearch() { found.reserve(16); }  // made with the runtime, not in a frame
     std::vector<Camera*> found;
 };
 }  // namespace

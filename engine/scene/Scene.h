@@ -23,6 +23,9 @@ public:
     bool isLoaded() const { return loaded_; }
     std::vector<GameObject*> GetRootGameObjects() const;
     int rootCount() const { return static_cast<int>(roots_.size()); }
+    // Room for `count` more roots, so that objects moved to the top later (a
+    // bullet leaving its muzzle, a brick knocked off) allocate nothing.
+    void ReserveRoots(size_t count) { roots_.reserve(roots_.size() + count); }
 
     // Depth-first search over the scene, roots in order.
     template <class T>

@@ -11,10 +11,15 @@ namespace {
 float SafeInverse(float v) { return std::fabs(v) < 1e-12f ? 0.0f : 1.0f / v; }
 }  // namespace
 
+// Each transform is listed at most once, so room for all of them (made as they
+// are created, at load) means that no step grows the journal.
 Transform::Transform(GameObject& owner)
-    : journal_(&Runtime::Current().transforms()), owner_(&owner), version_(++journal_->lastVersion) {}
+    : journal_(&Runtime::Current().transforms()), owner_(&owner), version_(++journal_->lastVersion) {
+    if (++journal_->live > journal_->changed.capacity()) journal_->changed.reserve(2 * journal_->live);
+}
 
 Transform::~Transform() {
+    --journal_->live;
     if (journaled_) journal_->changed[journalIndex_] = nullptr;
 }
 

@@ -3,6 +3,7 @@
 // transform from (it only grows), and the transforms stamped since the journal
 // was last cleared. Kept by the runtime, so two runtimes' objects never share
 // stamps or a journal. Transform writes it; the physics world reads it.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,7 @@ class Transform;
 struct TransformJournal {
     uint64_t lastVersion = 0;
     std::vector<Transform*> changed;  // keeps its capacity across clears
+    size_t live = 0;                  // transforms made and not yet destroyed: changed keeps room for them
 };
 
 }  // namespace engine

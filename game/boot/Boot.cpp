@@ -20,6 +20,7 @@
 #include "game/levels/LevelLoader.h"
 #include "game/ui/TutorialManager.h"
 #include "game/progression/ProgressionRegistration.h"
+#include "game/scenes/LevelRoom.h"
 #include "game/scenes/MainScene.h"
 #include "game/services/ServiceRegistration.h"
 
@@ -93,7 +94,11 @@ void InstallScenes(engine::Runtime& rt, engine::AssetDatabase& db) {
     rt.scenes().RegisterBuilder(LevelLoader::MainSceneName, [&db](engine::Scene&) { BuildMainScene(db); });
     rt.scenes().SetFallbackBuilder([&db](engine::Scene& scene) {
         for (auto* layout : db.LoadAll<LevelLayout>())
-            if (layout->scene == scene.name()) return BuildLevelScene(*layout);
+            if (layout->scene == scene.name()) {
+                BuildLevelScene(*layout);
+                MakeRoomForTheRun(scene);
+                return;
+            }
         throw std::runtime_error("no layout for scene " + scene.name());
     });
 }

@@ -65,7 +65,13 @@ void ParticleManager::Awake() { RegisteredInstance<ParticleManager>::Set(this); 
 
 void ParticleManager::Start() {
     auto& container = engine::GameObject::Create("Particles", &transform());
-    for (ParticleClass& ring : particleClasses) ring.Init(container.transform());
+    size_t copies = 0;
+    for (ParticleClass& ring : particleClasses) {
+        ring.Init(container.transform());
+        copies += ring.particles.size();
+    }
+    // Restart brings a copy back under the manager itself: room for all of them.
+    transform().ReserveChildren(static_cast<size_t>(transform().childCount()) + copies);
 }
 
 ParticleManager::ParticleClass* ParticleManager::GetParticleClass(ParticleType particleType) {

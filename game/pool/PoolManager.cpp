@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/rx/Rx.h"
+#include "engine/scene/Scene.h"
 
 namespace stackshot {
 
@@ -10,11 +11,15 @@ using engine::Ref;
 
 void PoolManager::Awake() {
     pooledItems.assign(pools.size(), {});
+    size_t made = 0;
     for (size_t p = 0; p < pools.size(); ++p) {
         const int count = pools[p].Size > 0 ? pools[p].Size : defaultPoolAmount;
         if (count > 0) pooledItems[p].reserve(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) CreateItem(pools[p], pooledItems[p]);
+        made += pooledItems[p].size();
     }
+    // A holder may move an item to the top of the scene (a bullet in flight).
+    if (engine::Scene* scene = gameObject().scene()) scene->ReserveRoots(made);
 }
 
 // A copy is built under an inactive holder, so that its template has set every
@@ -54,8 +59,10 @@ void PoolManager::Reserve(std::string_view name, int count) {
         if (static_cast<int>(items.size()) >= count) return;
         items.reserve(static_cast<size_t>(count));
         transform().ReserveChildren(transform().childCount() + static_cast<size_t>(count) - items.size());
+        const size_t before = items.size();
         while (static_cast<int>(items.size()) < count)
-            if (!CreateItem(pools[p], items)) return;
+            if (!CreateItem(pools[p], items)) break;
+        if (engine::Scene* scene = gameObject().scene()) scene->ReserveRoots(items.size() - before);
         return;
     }
 }

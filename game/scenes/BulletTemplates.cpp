@@ -140,6 +140,7 @@ void AddTrail(GameObject& modelRoot, const Trail& trail) {
     particles.startSize = {trail.size * 0.6f, trail.size};
     particles.startColor = Color::FromRgb(trail.rgb);
     particles.simulationSpace = engine::ParticleSimulationSpace::World;
+    particles.Prepare();  // its model first wakes mid-level, when a shot picks it
 }
 
 BulletModel& BuildModel(const ModelLook& look, Transform& bullet) {

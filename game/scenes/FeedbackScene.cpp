@@ -110,7 +110,7 @@ const Color kRingColors[ParticleManager::kParticleTypeCount] = {
     Color::FromRgb(0xff7a1f),  // RocketHit
     Color::FromRgb(0x4ff0ff),  // LaserHit
 };
-constexpr int kRingCopies = 4;
+constexpr int kRingCopies = kHitEffectCopies;
 
 struct ClipEntry {
     Audio audio;

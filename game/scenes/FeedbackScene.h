@@ -13,6 +13,10 @@ namespace engine { class Transform; }
 
 namespace stackshot {
 
+// Copies of each particle ring (a hit effect), so at most this many of one kind
+// stick to one object at once.
+inline constexpr int kHitEffectCopies = 4;
+
 namespace Templates {
 
 // Stand-ins until the real objects exist: a small plain mesh each.

@@ -125,6 +125,7 @@ StickmanBody& AddBody(Transform& root, int k, float h) {
     auto& holder = GameObject::Create("Holder", &go.transform());
     holder.transform().SetLocalPosition({0, h, 0});  // on the shoulders: the next one stands here
     holder.AddComponent<StickmanHolder>();
+    holder.transform().ReserveChildren(1);  // the next stickman, seated mid-level without allocating
     body.holder = &holder.transform();
 
     Figure(go, h, kAgeColours[k]);
@@ -240,6 +241,7 @@ void BuildTower(Transform& playerRoot) {
     auto& manager = managerGo.AddComponent<StickmanManager>();
     manager.mainStickman = main.GetComponent<Stickman>();
     manager.tower = &towerBase.transform();
+    towerBase.transform().ReserveChildren(static_cast<size_t>(towerBase.transform().childCount()) + 1);
     manager.defaultScale = kDefaultTowerScale;
     manager.maxScale = kMaxTowerScale;
     managerGo.SetActive(true);

@@ -6,6 +6,9 @@
 
 namespace stackshot {
 
+// Room for every kind of receiver, so that a first hit of a kind allocates nothing.
+ShotStats::ShotStats() { hits_.reserve(32); }
+
 ShotStats& ShotStats::Get() { return engine::Runtime::Get<ShotStats>(); }
 
 void ShotStats::Fired() {

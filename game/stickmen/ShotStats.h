@@ -11,6 +11,7 @@ namespace stackshot {
 
 class ShotStats {
 public:
+    ShotStats();
     // These count in the current runtime's stats.
     static void Fired();
     static void Hit(const std::type_info& receiver);

@@ -46,6 +46,7 @@ void WeaponEvolveObject::Awake() {
 }
 
 void WeaponEvolveObject::Start() {
+    camera = engine::Camera::main();  // looked up at load, not in the first frame of a flight
     currentHealth = health;
     ShowHealth();
 }

@@ -1,0 +1,78 @@
+#include "game/scenes/LevelRoom.h"
+
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/combat/IHitRedirect.h"
+#include "game/pool/PoolManager.h"
+#include "game/scenes/FeedbackScene.h"
+
+namespace stackshot {
+namespace {
+
+struct Found {
+    size_t bodies = 0, colliders = 0;
+};
+
+// Below an object that redirects its hit effects (to a piece, a centre), any
+// object may be the one they stick to.
+void Walk(engine::Transform& t, bool redirected, Found& found) {
+    bool hittable = redirected;
+    for (const auto& c : t.gameObject().components()) {
+        if (c->AsCollider()) hittable = true, ++found.colliders;
+        if (dynamic_cast<IHitRedirect*>(c.get())) hittable = redirected = true;
+        if (dynamic_cast<engine::Rigidbody*>(c.get())) ++found.bodies;
+    }
+    // Two kinds at once: the weapon (and with it the effect) may change mid-level.
+    if (hittable) t.ReserveChildren(static_cast<size_t>(t.childCount() + 2 * kHitEffectCopies));
+    for (int i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i), redirected, found);
+}
+
+// Every collider and body of every loaded scene (the main one holds the pools),
+// active or not: at most that many are in the physics world at once.
+Found AllLoaded(engine::Scene& level) {
+    std::vector<engine::Collider*> colliders;
+    std::vector<engine::Rigidbody*> bodies;
+    auto& scenes = engine::Runtime::Current().scenes();
+    for (int i = 0; i < scenes.sceneCount(); ++i) {
+        engine::Scene& scene = scenes.GetSceneAt(i);
+        scene.FindObjectsOfType(colliders, true);
+        scene.FindObjectsOfType(bodies, true);
+    }
+    if (!scenes.GetSceneByName(level.name())) {  // not listed while it is built
+        level.FindObjectsOfType(colliders, true);
+        level.FindObjectsOfType(bodies, true);
+    }
+    return {bodies.size(), colliders.size()};
+}
+
+// The pooled items' bodies may be knocked off to the top of the pools' scene.
+void RoomForPooledBodies() {
+    PoolManager* pools = PoolManager::Instance();
+    engine::Scene* scene = pools ? pools->gameObject().scene() : nullptr;
+    if (!scene) return;
+    std::vector<engine::Rigidbody*> bodies;
+    for (const auto& items : pools->pooledItems)
+        for (const auto& item : items)
+            if (engine::GameObject* go = item.Get()) go->GetComponentsInChildren(bodies, true);
+    scene->ReserveRoots(bodies.size());
+}
+
+}  // namespace
+
+void MakeRoomForTheRun(engine::Scene& level) {
+    Found found;
+    for (engine::GameObject* root : level.GetRootGameObjects()) Walk(root->transform(), false, found);
+    level.ReserveRoots(found.bodies + found.colliders);  // bodies knocked off, pickups dropped
+    RoomForPooledBodies();
+    const Found all = AllLoaded(level);
+    engine::PhysicsWorld::Current().Reserve(all.colliders, all.bodies);
+}
+
+}  // namespace stackshot
