@@ -3,6 +3,8 @@
 #include "game/scenes/LayoutObjects.h"
 
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -143,7 +145,19 @@ void AddTrail(GameObject& modelRoot, const Trail& trail) {
     particles.Prepare();  // its model first wakes mid-level, when a shot picks it
 }
 
-BulletModel& BuildModel(const ModelLook& look, Transform& bullet) {
+// One material per colour of the looks, shared by every copy of the template:
+// a copy per bullet made hundreds of materials of each colour at every load.
+// Nothing recolours one bullet's pieces on their own.
+using LookMaterials = std::map<uint32_t, engine::Material>;
+
+std::shared_ptr<LookMaterials> MaterialsOf(const std::vector<ModelLook>& looks) {
+    auto materials = std::make_shared<LookMaterials>();
+    for (const ModelLook& look : looks)
+        for (const MeshPiece& p : look.parts) (*materials)[p.rgb].color = Color::FromRgb(p.rgb);
+    return materials;
+}
+
+BulletModel& BuildModel(const ModelLook& look, Transform& bullet, LookMaterials& materials) {
     // Off until a shot chooses it; the trail sits beside the mesh, not under it,
     // so hiding the mesh leaves the trail to fade.
     auto& root = GameObject::Create(Weapon::ToString(look.type), &bullet, false);
@@ -152,7 +166,7 @@ BulletModel& BuildModel(const ModelLook& look, Transform& bullet) {
         auto& part = GameObject::Create("Piece", &mesh.transform());
         part.transform().SetLocalPosition(p.position);
         part.transform().SetLocalEulerAngles(p.euler);
-        AddMesh(part, p.mesh, p.size, p.rgb);
+        part.AddComponent<engine::MeshRenderer>(p.mesh, &materials.at(p.rgb)).meshScale = p.size;
     }
     if (look.spin != Vector3{}) mesh.AddComponent<BulletSpin>().degreesPerSecond = look.spin;
     if (look.trail.rgb != 0) AddTrail(root, look.trail);
@@ -234,7 +248,7 @@ void BuildTarget(const PlacedObject& o, const TargetSettings& s, Transform& root
 }  // namespace
 
 engine::Template BulletTemplate() {
-    return {"Bullet", [](Transform* parent) -> GameObject& {
+    return {"Bullet", [materials = MaterialsOf(Looks())](Transform* parent) -> GameObject& {
                 auto& go = GameObject::Create("Bullet", parent);
                 SetLayerByName(go, "Bullet");
                 auto& sphere = go.AddComponent<engine::SphereCollider>();
@@ -244,7 +258,7 @@ engine::Template BulletTemplate() {
                 auto& bullet = go.AddComponent<Bullet>();
                 bullet.col = &sphere;
                 for (const ModelLook& look : Looks())
-                    bullet.models[static_cast<int>(look.type)] = &BuildModel(look, go.transform());
+                    bullet.models[static_cast<int>(look.type)] = &BuildModel(look, go.transform(), *materials);
                 return go;
             }};
 }

@@ -4,6 +4,7 @@
 
 #include "game/core/StickmanData.h"
 #include "game/progression/PlayerStats.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/scenes/BulletTemplates.h"
 #include "game/stickmen/Bullet.h"
 #include "game/stickmen/StickmanBody.h"
@@ -115,4 +116,20 @@ TEST_F(ShootTowerTest, AStartedTowerFiresTogetherAndAFasterRateCountsFromTheNext
 }
 
 }  // namespace
+TEST_F(ShootTowerTest, PooledBulletsShareTheirPiecesMaterialsAndCloneNone) {
+    LoadWithShooting();
+    const auto& items = PoolManager::Instance()->pooledItems[1];
+    ASSERT_GE(items.size(), 2u);
+    std::vector<engine::MeshRenderer*> first, second;
+    items[0].Get()->GetComponentsInChildren(first, true);
+    items[1].Get()->GetComponentsInChildren(second, true);
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_FALSE(first[i]->HasInstanceMaterial()) << i;
+        ASSERT_NE(first[i]->sharedMaterial, nullptr) << i;
+        EXPECT_EQ(first[i]->sharedMaterial, second[i]->sharedMaterial) << i;
+    }
+}
+
 }  // namespace stackshot
