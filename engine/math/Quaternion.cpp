@@ -30,8 +30,7 @@ Quaternion Quaternion::operator*(const Quaternion& o) const {
             w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const {
-    if (x == 0 && y == 0 && z == 0) return v;  // the identity (or its negation)
+Vector3 Quaternion::Rotate(Vector3 v) const {
     Vector3 u{x, y, z};
     Vector3 t = Vector3::Cross(u, v) * 2.0f;
     return v + t * w + Vector3::Cross(u, t);

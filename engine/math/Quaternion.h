@@ -27,8 +27,15 @@ struct Quaternion {
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
 
     Quaternion operator*(const Quaternion& o) const;
-    Vector3 operator*(Vector3 v) const;
+    // Inline for the identity (most scene objects are unrotated), which returns v as it is.
+    Vector3 operator*(Vector3 v) const {
+        if (x == 0 && y == 0 && z == 0) return v;  // the identity (or its negation)
+        return Rotate(v);
+    }
     bool operator==(const Quaternion&) const = default;
+
+private:
+    Vector3 Rotate(Vector3 v) const;
 };
 
 }  // namespace engine
