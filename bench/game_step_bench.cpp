@@ -34,6 +34,7 @@
 #include "apps/stackshot/autoplay/Autopilot.h"
 #include "engine/input/Input.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameWatch.h"
 #include "game/stickmen/StickmanManager.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -77,7 +78,7 @@ ByTower PlayRound(const char* argv0, int levels, int firstMeasured, std::vector<
         app::Autopilot pilot(rt.Service<engine::Input>(), levels, 1);
         bool running = false;
         int level = 0;
-        EventManager::raiseObserver = [&](GameEventType type) {
+        const GameWatch::Handle raises = rt.Service<GameWatch>().WatchRaises([&](GameEventType type) {
             pilot.OnEvent(type);
             if (type == GameEventType::GameStart) {
                 running = true;
@@ -85,7 +86,7 @@ ByTower PlayRound(const char* argv0, int levels, int firstMeasured, std::vector<
             }
             if (type == GameEventType::GameWon || type == GameEventType::GameLost || type == GameEventType::GameEnd)
                 running = false;
-        };
+        });
         session.Start();
         const float dt = 1.0f / 60;
         long frame = 0;
@@ -114,7 +115,6 @@ ByTower PlayRound(const char* argv0, int levels, int firstMeasured, std::vector<
             }
             lastCold = cold;
         }
-        EventManager::raiseObserver = nullptr;
         if (!pilot.Done()) throw std::runtime_error("the autoplay did not finish its levels");
     }
     std::filesystem::remove_all(dir);

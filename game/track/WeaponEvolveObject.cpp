@@ -40,7 +40,7 @@ int MostPiecesInFlight(const GameConfig& config) {
 // Sized at load, so that neither the pieces' pool nor the list of flights grows
 // while the level runs.
 void WeaponEvolveObject::Awake() {
-    const int pieces = MostPiecesInFlight(GameConfigOrDefaults());
+    const int pieces = MostPiecesInFlight(Tuning());
     moveObjects.reserve(static_cast<size_t>(pieces));
     if (PoolManager* pools = PoolManager::Instance()) pools->Reserve(kPiecePool, pieces);
 }
