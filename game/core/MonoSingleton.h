@@ -13,6 +13,12 @@ namespace stackshot {
 template <class T>
 class MonoSingleton : public engine::Component {
 public:
+    // The runtime's cache of the instance is made with the component (at load),
+    // not by the first lookup, which may come in a running frame.
+    MonoSingleton() {
+        if (engine::Runtime::HasCurrent()) engine::Runtime::Current().Service<Cached>();
+    }
+
     static T* Instance() {
         engine::Runtime& rt = engine::Runtime::Current();
         engine::Ref<T>& cached = rt.Service<Cached>().instance;

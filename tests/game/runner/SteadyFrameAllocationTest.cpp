@@ -8,6 +8,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/core/GameManager.h"
+#include "game/core/Random.h"
 #include "game/runner/Player.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/GameFixture.h"
@@ -69,6 +70,7 @@ class WholeLevelAllocationTest : public testing::GameFixture, public ::testing::
 TEST_P(WholeLevelAllocationTest, EveryQuietFrameOfTheRunAllocatesNothing) {
     ASSERT_TRUE(engine::test::AllocationScope::counting());
     prefs.SetInt("level", GetParam());
+    Random::Seed(1);  // as a session does before it starts
     Boot();
     UntilLevelLoaded();
     Tap({360, 900});
