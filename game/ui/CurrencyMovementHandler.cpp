@@ -14,6 +14,7 @@ namespace stackshot {
 void CurrencyMovementHandler::Awake() {
     RegisteredInstance<CurrencyMovementHandler>::Set(this);
     flights.reserve(static_cast<size_t>(std::max(0, maxCoins)));
+    coinsQueue.reserve(static_cast<size_t>(std::max(0, maxCoins)));
     if (!animatedCoinPrefab) return;
     for (int i = 0; i < maxCoins; ++i) {
         engine::GameObject& coin = engine::Instantiate(animatedCoinPrefab, &transform());
@@ -48,7 +49,7 @@ void CurrencyMovementHandler::Animate(engine::Vector3 from, int amount) {
     const float longest = std::max(minAnimDuration, maxAnimDuration);
     for (int i = 0; i < amount && !coinsQueue.empty(); ++i) {
         engine::GameObject* coin = coinsQueue.front();
-        coinsQueue.pop_front();
+        coinsQueue.erase(coinsQueue.begin());
         coin->SetActive(true);
         const float dx = std::uniform_real_distribution<float>(-spread, spread)(random);
         const engine::Vector3 start = from + engine::Vector3{dx, 0, 0};

@@ -3,7 +3,6 @@
 // recycled; asking for more than are idle shows only the idle ones. The
 // counter chimes when the first coin of each flight lands.
 #include <cstdint>
-#include <deque>
 #include <random>
 #include <vector>
 
@@ -56,7 +55,9 @@ private:
         float duration, elapsed;
         bool chimes;
     };
-    std::deque<engine::GameObject*> coinsQueue;
+    // Idle coins, oldest first: a vector kept at its size from Awake (a deque
+    // allocated as coins cycled through it while a level ran).
+    std::vector<engine::GameObject*> coinsQueue;
     std::vector<Flight> flights;  // coins in the air
     engine::Vector3 targetPosition{};
     bool targetRead = false;  // read at the first flight, once the layout has settled
