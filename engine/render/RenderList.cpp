@@ -13,11 +13,12 @@ Matrix4 CameraItem::Projection(float aspect) const {
 }
 
 void RenderList::Reserve(size_t drawCount, size_t textCount, size_t particleCount, size_t lightCount,
-                         size_t componentCount) {
+                         size_t componentCount, size_t shadowCount) {
     draws.reserve(drawCount);
     texts.reserve(textCount);
     particles.reserve(particleCount);
     lights.reserve(lightCount);
+    shadows.reserve(shadowCount);
     // Every drawn thing is a component, and most objects carry a few more.
     scratch.reserve(std::max(componentCount, 4 * (drawCount + textCount + particleCount + lightCount)));
 }
@@ -27,6 +28,7 @@ void RenderList::Clear() {
     texts.clear();
     particles.clear();
     lights.clear();
+    shadows.clear();
     scratch.clear();
     camera = CameraItem{};
 }

@@ -65,6 +65,13 @@ struct ParticleItem {
     const ParticleSystem* system = nullptr;
 };
 
+// A blob shadow as it lies on the ground this frame.
+struct ShadowItem {
+    Vector3 centre;  // on the ground
+    float radius = 0;
+    float opacity = 0;
+};
+
 struct CameraItem {
     const Camera* camera = nullptr;  // null: the scene has no active camera
     Vector3 position;
@@ -92,12 +99,13 @@ struct RenderList {
     std::vector<TextItem> texts;
     std::vector<ParticleItem> particles;
     std::vector<LightItem> lights;
+    std::vector<ShadowItem> shadows;
     CameraItem camera;
 
     std::vector<Component*> scratch;  // the extraction's working list
 
     void Reserve(size_t drawCount, size_t textCount = 64, size_t particleCount = 64, size_t lightCount = 8,
-                 size_t componentCount = 0);
+                 size_t componentCount = 0, size_t shadowCount = 256);
     void Clear();
 };
 

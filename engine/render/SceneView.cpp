@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/renderdata/Material.h"
@@ -84,6 +85,17 @@ void AddLight(RenderList& out, const Light& l, const Pose& pose) {
     item.castShadows = l.castShadows;
 }
 
+// Flat under the object, fading as it rises; nothing below the ground or past the fade.
+void AddShadow(RenderList& out, const BlobShadow& s, const Pose& pose) {
+    const float height = pose.position.y - s.groundHeight;
+    if (height < -0.05f || !(s.fadeHeight > 0) || height >= s.fadeHeight) return;
+    const float lift = height > 0 ? height : 0;
+    const float opacity = s.darkness * (1 - lift / s.fadeHeight);
+    const float radius = s.radius * pose.scale.x * (1 + 0.35f * lift / s.fadeHeight);  // softer as it rises
+    if (!(opacity > 0) || !(radius > 0)) return;
+    out.shadows.push_back({{pose.position.x, s.groundHeight, pose.position.z}, radius, opacity});
+}
+
 void SetCamera(CameraItem& item, const Camera& cam) {
     const Transform& t = cam.transform();
     item.camera = &cam;
@@ -118,6 +130,9 @@ void ExtractSceneView(RenderList& out) {
         } else if (auto* l = dynamic_cast<const Light*>(c)) {
             pose.Of(c->gameObject());
             AddLight(out, *l, pose);
+        } else if (auto* shadow = dynamic_cast<const BlobShadow*>(c)) {
+            pose.Of(c->gameObject());
+            AddShadow(out, *shadow, pose);
         } else if (auto* cam = dynamic_cast<const Camera*>(c)) {
             if (!firstCamera) firstCamera = cam;
             if (!mainCamera && cam->gameObject().CompareTag(Camera::kMainTag)) mainCamera = cam;

@@ -165,17 +165,22 @@ void Renderer::Render(const RenderList& scene, const UISystem* ui, int width, in
     const SkyColors sky = SkyFor(cam.camera ? cam.backgroundColor : settings_.noCameraSky);
 
     // Every flat shape of the frame goes into one buffer, uploaded once: the sky,
-    // then the world's labels and billboards, then the user interface.
+    // the shadows, then the world's labels and billboards, then the user
+    // interface.
     quads_.Clear();
     PaintSky(quads_, {w, h}, sky);
     const QuadRange skyRange{0, quads_.runs().size()};
+    quads_.BreakRun();
+    if (cam.camera)
+        for (const ShadowItem& s : scene.shadows) PaintShadow(quads_, s);
+    const QuadRange shadowRange{skyRange.end, quads_.runs().size()};
     quads_.BreakRun();
     if (cam.camera) {
         for (const TextItem& t : scene.texts) scenePainter_.PaintLabel(t, cam.rotation, quads_);
         for (const ParticleItem& p : scene.particles)
             if (p.mesh == MeshKind::Quad) scenePainter_.PaintBillboards(p, cam.rotation, quads_);
     }
-    const QuadRange worldRange{skyRange.end, quads_.runs().size()};
+    const QuadRange worldRange{shadowRange.end, quads_.runs().size()};
     quads_.BreakRun();
     if (ui) {
         const Vector2 size{w, h};
@@ -193,8 +198,8 @@ void Renderer::Render(const RenderList& scene, const UISystem* ui, int width, in
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    if (cam.camera) DrawMeshes(scene, {w, h}, sky, {screen, skyRange}, worldRange);
-    else DrawSky({screen, skyRange});
+    if (cam.camera) DrawMeshes(scene, {w, h}, sky, {screen, skyRange, shadowRange}, worldRange);
+    else DrawSky({screen, skyRange, {}});
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -295,6 +300,25 @@ void Renderer::DrawSky(const SkyPass& sky) {
     DrawQuads(sky.screen, sky.range);
 }
 
+// Shadows lie on what the opaque pass drew: blended, tested against its depth
+// without writing any, pulled a little towards the eye so they win over the
+// ground they lie on.
+void Renderer::DrawShadowsAndSky(const Matrix4& viewProjection, const SkyPass& sky) {
+    if (sky.shadows.begin != sky.shadows.end) {
+        glEnable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1, -2);
+        DrawQuads(viewProjection, sky.shadows);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDisable(GL_BLEND);
+    }
+    DrawSky(sky);
+}
+
 void Renderer::DrawMeshes(const RenderList& scene, Vector2 viewport, const SkyColors& sky, const SkyPass& skyPass,
                           QuadRange world) {
     const CameraItem& cam = scene.camera;
@@ -330,7 +354,7 @@ void Renderer::DrawMeshes(const RenderList& scene, Vector2 viewport, const SkyCo
     bool skyDrawn = false;
     for (const DrawBatch& b : batcher_.batches()) {
         if (b.blended && !skyDrawn) {
-            DrawSky(skyPass);
+            DrawShadowsAndSky(viewProjection, skyPass);
             skyDrawn = true;
             glEnable(GL_CULL_FACE);
             glEnable(GL_BLEND);
@@ -350,7 +374,7 @@ void Renderer::DrawMeshes(const RenderList& scene, Vector2 viewport, const SkyCo
         stats_.triangles += static_cast<size_t>(mesh.triangles()) * b.count;
         ++stats_.drawCalls;
     }
-    if (!skyDrawn) DrawSky(skyPass);
+    if (!skyDrawn) DrawShadowsAndSky(viewProjection, skyPass);
     // Labels and billboards last: readable on the see-through panels they sit on.
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);

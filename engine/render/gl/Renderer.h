@@ -1,10 +1,10 @@
 #pragma once
 // Draws a frame from what the scene holds (a RenderList from ExtractSceneView)
 // and the user interface on top, with OpenGL ES 3.0. Needs a current context
-// for its whole life. Order: opaque meshes, instanced by mesh and texture; the
-// sky gradient wherever they left the far plane showing; see-through meshes
-// from far to near; world labels and particle billboards; then the user
-// interface in its draw order.
+// for its whole life. Order: opaque meshes, instanced by mesh and texture; blob
+// shadows on the ground; the sky gradient wherever they left the far plane
+// showing; see-through meshes from far to near; world labels and particle
+// billboards; then the user interface in its draw order.
 //
 // Lighting: the first directional light (or a default sun) with lambert
 // diffuse, an ambient term blending sky and ground colours by the normal, and
@@ -96,8 +96,11 @@ private:
     struct SkyPass {
         Matrix4 screen;
         QuadRange range;
+        QuadRange shadows;  // drawn in the world's matrix just before the sky
     };
     void DrawSky(const SkyPass& sky);
+    // What follows the opaque meshes: shadows on them, then the sky.
+    void DrawShadowsAndSky(const Matrix4& viewProjection, const SkyPass& sky);
     // Opaque meshes, the sky, see-through meshes, then world labels and billboards.
     void DrawMeshes(const RenderList& scene, Vector2 viewport, const SkyColors& sky, const SkyPass& skyPass,
                     QuadRange world);

@@ -14,6 +14,9 @@ namespace {
 constexpr float kUnbounded = 1e6f;       // a box height no label reaches
 constexpr float kLabelOutline = 0.18f;  // distance-field units: labels must read against anything
 constexpr float kSkyBend = 0.45f;       // screen height fraction where the gradient bends
+// Shadows are a cool dark rather than black: they read as shade on a sunny track.
+constexpr Color kShadowColor{0.08f, 0.1f, 0.22f, 1};
+constexpr float kShadowLift = 0.01f;  // over the ground; the polygon offset does the rest
 
 Color Mix(Color a, Color b, float t) {
     return {Mathf::Lerp(a.r, b.r, t), Mathf::Lerp(a.g, b.g, t), Mathf::Lerp(a.b, b.b, t), Mathf::Lerp(a.a, b.a, t)};
@@ -41,6 +44,19 @@ void PaintSky(QuadBatch& out, Vector2 size, const SkyColors& sky) {
              QuadShape::Plain, params);
     out.Quad(at(0, bend, middle), at(size.x, bend, middle), at(size.x, size.y, sky.zenith), at(0, size.y, sky.zenith),
              QuadShape::Plain, params);
+}
+
+void PaintShadow(QuadBatch& out, const ShadowItem& shadow) {
+    Color c = kShadowColor;
+    c.a = shadow.opacity;
+    const Vector3 o{shadow.centre.x, shadow.centre.y + kShadowLift, shadow.centre.z};
+    const float r = shadow.radius;
+    // Soft discs fade from 0.35 of their radius outward: the quad is a little
+    // larger than the shadow so its dark core has the shadow's size.
+    const float q = r * 1.25f;
+    out.Quad({{o.x - q, o.y, o.z - q}, {-1, -1}, c}, {{o.x + q, o.y, o.z - q}, {1, -1}, c},
+             {{o.x + q, o.y, o.z + q}, {1, 1}, c}, {{o.x - q, o.y, o.z + q}, {-1, 1}, c}, QuadShape::SoftDisc,
+             Vector3{1, 1, 1});
 }
 
 void ScenePainter::PaintLabel(const TextItem& label, Quaternion camera, QuadBatch& out) {

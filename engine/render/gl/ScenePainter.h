@@ -1,12 +1,14 @@
 #pragma once
-// The scene's flat shapes: the sky behind everything, world labels (TextMesh)
-// and camera-facing particle billboards, as quad-batch triangles.
+// The scene's flat shapes: the sky behind everything, blob shadows on the
+// ground, world labels (TextMesh) and camera-facing particle billboards, as
+// quad-batch triangles.
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/gl/TextLayout.h"
 
 namespace engine {
 struct ParticleItem;
+struct ShadowItem;
 struct TextItem;
 }  // namespace engine
 
@@ -28,6 +30,9 @@ SkyColors SkyFor(Color background);
 // A vertical gradient over a screen of `size` pixels, in screen coordinates, at
 // the far plane's depth.
 void PaintSky(QuadBatch& out, Vector2 size, const SkyColors& sky);
+
+// A blob shadow: a soft dark disc lying flat on the ground, in world coordinates.
+void PaintShadow(QuadBatch& out, const ShadowItem& shadow);
 
 class ScenePainter {
 public:

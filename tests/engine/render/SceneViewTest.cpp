@@ -1,5 +1,6 @@
 // What the renderer is given: only what is active and enabled, with its pose,
-// material and text; particles; the chosen camera; and no allocation once warm.
+// material and text; particles; blob shadows; the chosen camera; and no
+// allocation once warm.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -170,6 +172,45 @@ TEST_F(RenderSceneView, LabelsLightsAndParticlesReachTheList) {
     EXPECT_EQ(list.particles[1].surface.color, Color::White());
 }
 
+TEST_F(RenderSceneView, BlobShadowsLieOnTheGroundAndFadeAsTheirObjectRises) {
+    struct Case {
+        const char* what;
+        float height;   // of the object over the ground
+        bool shown;
+        float opacity;  // at the centre, darkness 0.5
+        float radius;   // radius 0.6 at scale 2
+    };
+    const Case cases[] = {
+        {"standing on the ground", 0, true, 0.5f, 1.2f},
+        {"a hair under it", -0.04f, true, 0.5f, 1.2f},
+        {"half way to the fade", 1, true, 0.25f, 1.2f * 1.175f},
+        {"at the fade height", 2, false, 0, 0},
+        {"far below", -1, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& go = GameObject::Create("figure");
+        go.transform().SetPosition({3, 0.5f + c.height, 7});
+        go.transform().SetLocalScale({2, 2, 2});
+        auto& shadow = go.AddComponent<BlobShadow>();
+        shadow.radius = 0.6f;
+        shadow.darkness = 0.5f;
+        shadow.groundHeight = 0.5f;
+        shadow.fadeHeight = 2;
+        ExtractSceneView(list);
+        ASSERT_EQ(list.shadows.size(), c.shown ? 1u : 0u);
+        if (c.shown) {
+            ExpectNear(list.shadows[0].centre, {3, 0.5f, 7});
+            EXPECT_NEAR(list.shadows[0].opacity, c.opacity, 1e-5f);
+            EXPECT_NEAR(list.shadows[0].radius, c.radius, 1e-5f);
+        }
+        shadow.SetEnabled(false);
+        ExtractSceneView(list);
+        EXPECT_TRUE(list.shadows.empty()) << "a disabled shadow still falls";
+        GameObject::DestroyImmediate(go);
+    }
+}
+
 TEST_F(RenderSceneView, PicksTheFirstMainCameraElseTheFirstCamera) {
     struct Case {
         const char* what;
@@ -212,13 +253,14 @@ TEST_F(RenderSceneView, WarmExtractionAllocatesNothing) {
         MeshRenderer& r = Box("box", &level.transform());
         r.transform().SetLocalPosition({0, 0, static_cast<float>(i)});
         r.gameObject().AddComponent<TextMesh>("label");
+        r.gameObject().AddComponent<BlobShadow>();
     }
     GameObject::Create("cam").AddComponent<Camera>();
     GameObject::Create("sun").AddComponent<Light>();
     auto& fx = GameObject::Create("fx").AddComponent<ParticleSystem>();
     fx.playOnAwake = false;
     fx.Emit(10);
-    list.Reserve(64, 64, 8, 4);
+    list.Reserve(64, 64, 8, 4, 0, 64);
     ExtractSceneView(list);
     ASSERT_TRUE(test::AllocationScope::counting()) << "operator new is not the counting one";
     test::AllocationScope scope;
@@ -227,6 +269,7 @@ TEST_F(RenderSceneView, WarmExtractionAllocatesNothing) {
     EXPECT_EQ(list.draws.size(), 50u);
     EXPECT_EQ(list.texts.size(), 50u);
     EXPECT_EQ(list.particles.size(), 1u);
+    EXPECT_EQ(list.shadows.size(), 50u);
 }
 
 }  // namespace
