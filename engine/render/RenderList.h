@@ -74,10 +74,11 @@ struct ShadowItem {
 
 struct CameraItem {
     const Camera* camera = nullptr;  // null: the scene has no active camera
-    Vector3 position;
+    Vector3 position;  // the eye, shake included
     Quaternion rotation;
     Matrix4 view;  // world to view
     Color backgroundColor = Color::Black();
+    Color flash = Color(1, 1, 1, 0);  // a tint over the whole view; alpha 0: none
 
     // The camera's projection for a viewport of `aspect` (width / height), or for
     // the camera's own aspect when it was given one.

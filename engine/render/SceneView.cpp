@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraEffects.h"
 #include "engine/render/Light.h"
 #include "engine/renderdata/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -101,6 +102,10 @@ void SetCamera(CameraItem& item, const Camera& cam) {
     item.camera = &cam;
     item.position = t.position();
     item.rotation = t.rotation();
+    if (const auto* effects = cam.gameObject().GetComponent<CameraEffects>(); effects && effects->IsActiveAndEnabled()) {
+        item.position = item.position + item.rotation * effects->ShakeOffset();
+        item.flash = effects->FlashColor();
+    }
     item.view = Matrix4::View(item.position, item.rotation);
     item.backgroundColor = cam.backgroundColor;
 }

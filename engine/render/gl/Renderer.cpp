@@ -165,8 +165,8 @@ void Renderer::Render(const RenderList& scene, const UISystem* ui, int width, in
     const SkyColors sky = SkyFor(cam.camera ? cam.backgroundColor : settings_.noCameraSky);
 
     // Every flat shape of the frame goes into one buffer, uploaded once: the sky,
-    // the shadows, then the world's labels and billboards, then the user
-    // interface.
+    // the shadows, then the world's labels and billboards, then the flash and
+    // the user interface.
     quads_.Clear();
     PaintSky(quads_, {w, h}, sky);
     const QuadRange skyRange{0, quads_.runs().size()};
@@ -182,6 +182,7 @@ void Renderer::Render(const RenderList& scene, const UISystem* ui, int width, in
     }
     const QuadRange worldRange{shadowRange.end, quads_.runs().size()};
     quads_.BreakRun();
+    if (cam.camera) PaintFlash(quads_, {w, h}, cam.flash);
     if (ui) {
         const Vector2 size{w, h};
         ui->VisitGraphics([&](const UIDrawItem& item) { uiPainter_.Paint(item, size, quads_); });

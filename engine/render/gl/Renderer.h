@@ -4,7 +4,7 @@
 // for its whole life. Order: opaque meshes, instanced by mesh and texture; blob
 // shadows on the ground; the sky gradient wherever they left the far plane
 // showing; see-through meshes from far to near; world labels and particle
-// billboards; then the user interface in its draw order.
+// billboards; the camera's flash; then the user interface in its draw order.
 //
 // Lighting: the first directional light (or a default sun) with lambert
 // diffuse, an ambient term blending sky and ground colours by the normal, and

@@ -59,6 +59,12 @@ void PaintShadow(QuadBatch& out, const ShadowItem& shadow) {
              Vector3{1, 1, 1});
 }
 
+void PaintFlash(QuadBatch& out, Vector2 size, Color tint) {
+    if (!(tint.a > 0)) return;
+    auto at = [&](float x, float y) { return QuadCorner{{x, y, 0}, {0, 0}, tint}; };
+    out.Quad(at(0, 0), at(size.x, 0), at(size.x, size.y), at(0, size.y), QuadShape::Plain, Vector3{});
+}
+
 void ScenePainter::PaintLabel(const TextItem& label, Quaternion camera, QuadBatch& out) {
     if (label.lineHeight <= 0) return;
     float size = label.lineHeight / font_.lineHeight();

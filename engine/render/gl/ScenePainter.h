@@ -1,7 +1,7 @@
 #pragma once
 // The scene's flat shapes: the sky behind everything, blob shadows on the
-// ground, world labels (TextMesh) and camera-facing particle billboards, as
-// quad-batch triangles.
+// ground, world labels (TextMesh), camera-facing particle billboards and the
+// flash over the view, as quad-batch triangles.
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/gl/TextLayout.h"
@@ -33,6 +33,9 @@ void PaintSky(QuadBatch& out, Vector2 size, const SkyColors& sky);
 
 // A blob shadow: a soft dark disc lying flat on the ground, in world coordinates.
 void PaintShadow(QuadBatch& out, const ShadowItem& shadow);
+
+// A tint over a screen of `size` pixels (a hit's flash), in screen coordinates.
+void PaintFlash(QuadBatch& out, Vector2 size, Color tint);
 
 class ScenePainter {
 public:
