@@ -7,8 +7,14 @@ namespace engine::gl {
 // Lit, fogged, instanced meshes. Light is worked out per vertex (the meshes
 // are small or flat, and a software rasteriser pays for every per-pixel
 // instruction), and so is fog, except with PIXEL_FOG: a floor or track long
-// enough to span the whole view needs it per pixel. TEXTURED multiplies in the
-// main texture. Both stages see the same defines.
+// enough to span the whole view needs it per pixel. There the vector to the eye
+// is interpolated, not the distance: across a ground whose corners all lie far
+// away an interpolated distance stays far, and fog would cover it whole. It is
+// highp because its squared length overflows mediump. TEXTURED multiplies in
+// the main texture. Both stages see the same defines.
+//
+// The rim darkening is worked out per vertex too: on the round meshes of
+// figures it reads as an outline.
 //
 // Normals go through the model matrix with the scale divided out twice (exact
 // for rotation times scale, no inverse needed). A capsule's halves are pushed
@@ -36,7 +42,7 @@ uniform vec3 uAmbientGround;
 out vec2 vUv;
 out vec4 vColor;
 #ifdef PIXEL_FOG
-out float vDistance;
+out highp vec3 vToEye;
 #else
 uniform vec3 uFogColor;
 uniform vec2 uFog;
@@ -58,10 +64,17 @@ void main() {
     vec3 n = normalize(mat3(model) * (aNormal / (scale * max(shapeScale, vec3(1e-6)))));
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 lit = iColor.rgb * (ambient + uLightColor * max(dot(n, uToLight), 0.0));
-    float distanceToEye = distance(world.xyz, uEye);
+    vec3 toEye = uEye - world.xyz;
+    float distanceToEye = length(toEye);
+    // A dark rim where a surface turns away from the eye outlines figures
+    // against the pale track. Surfaces facing up or down (floors, tops of
+    // blocks) are left alone: seen from above at a slant they would darken.
+    float facing = abs(dot(n, toEye)) / max(distanceToEye, 1e-4);
+    float rim = (1.0 - smoothstep(0.05, 0.5, facing)) * (1.0 - n.y * n.y);
+    lit *= 1.0 - 0.6 * rim;
 #ifdef PIXEL_FOG
     vColor = vec4(lit, iColor.a);
-    vDistance = distanceToEye;
+    vToEye = toEye;
 #else
     vColor = vec4(mix(lit, uFogColor, FogAmount(distanceToEye, uFog)), iColor.a);
 #endif
@@ -76,7 +89,7 @@ precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 #ifdef PIXEL_FOG
-in float vDistance;
+in highp vec3 vToEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
 #endif
@@ -92,7 +105,7 @@ void main() {
     vec4 base = vColor;
 #endif
 #ifdef PIXEL_FOG
-    base.rgb = mix(base.rgb, uFogColor, FogAmount(vDistance, uFog));
+    base.rgb = mix(base.rgb, uFogColor, FogAmount(length(vToEye), uFog));
 #endif
     outColor = base;
 }
