@@ -26,6 +26,7 @@
 #include "game/scenes/MinigameKinds.h"
 #include "game/scenes/ProgressionScene.h"
 #include "game/scenes/RunnerScene.h"
+#include "game/scenes/SceneryScene.h"
 #include "game/scenes/TrackKinds.h"
 #include "game/scenes/BehaviourKinds.h"
 #include "game/scenes/ServicesScene.h"
@@ -168,6 +169,7 @@ void BuildMainScene(engine::AssetDatabase& db) {
     // The menus' pictures: the ages' weapons from the tower's own stickman.
     if (const Transform* main = runner.GetComponent<Player>()->Root()->Find("Tower/MainStickman"))
         if (const Stickman* stickman = main->gameObject().GetComponent<Stickman>()) AddIconModels(*stickman);
+    BuildScenery(runner.transform());
     GameObject& canvas = BuildUserInterface();
     BuildPools(managers.transform());
     BuildFeedback(managers.transform());
