@@ -46,30 +46,65 @@ constexpr Vector3 kMaxTowerScale{0.45f, 0.45f, 0.45f};
 // Above 0 by its rule, so a body always has a height.
 float BodyHeight() { return Tuning().StickmanHeight; }
 
-// One colour per age, from stone age browns to sci-fi cyan.
-constexpr int kAgeColours[Stickman::kAgeCount] = {0x8d6e63, 0xa1887f, 0xc0a060, 0x7cb342, 0x43a047, 0xfdd835,
-                                                  0xfb8c00, 0xe53935, 0x8e24aa, 0x3949ab, 0x1e88e5, 0x00e5ff};
+// One colour per age, bright and far apart so that a glance tells the ages
+// apart: warm for the early ages, cool for the late ones, gold and cyan last.
+constexpr int kAgeColours[Stickman::kAgeCount] = {0xf0843c, 0xd9a441, 0x9ccc3d, 0x3fb86b, 0x22b5a5, 0x2fa3e6,
+                                                  0x3f6fe0, 0x6a5ae0, 0x9b59d6, 0xd65ab8, 0xf5c518, 0x18e0ff};
 
-struct WeaponLook {
+// A weapon is a few boxes and balls, in the hand's space (+z along the shot).
+struct WeaponPart {
     MeshKind mesh;
     Vector3 size;
+    Vector3 at;  // centre
     int colour;
-    bool hideOnFire;  // thrown weapons leave the hand with the shot
 };
-// In Weapon::Types order.
+constexpr int kMaxWeaponParts = 3;
+struct WeaponLook {
+    float muzzle;  // how far ahead of the hand the shot leaves
+    bool hideOnFire;  // thrown weapons leave the hand with the shot
+    WeaponPart parts[kMaxWeaponParts];
+};
+constexpr int kWood = 0x8d5a2b, kSteel = 0xcfd8dc, kGunMetal = 0x2b3138, kStone = 0x8a8f98;
+// In Weapon::Types order. The muzzle distances are the shot's: a change there
+// changes where bullets start.
 constexpr WeaponLook kWeaponLooks[Weapon::kTypeCount] = {
-    {MeshKind::Sphere, {0.22f, 0.22f, 0.22f}, 0x757575, true},    // Stone
-    {MeshKind::Box, {0.08f, 0.12f, 0.55f}, 0x6d4c41, true},       // Axe
-    {MeshKind::Cylinder, {0.05f, 0.05f, 1.2f}, 0x8d6e63, true},   // Spear
-    {MeshKind::Box, {0.05f, 0.7f, 0.12f}, 0x795548, false},       // Bow
-    {MeshKind::Box, {0.5f, 0.08f, 0.45f}, 0x5d4037, false},       // Crossbow
-    {MeshKind::Box, {0.25f, 0.03f, 0.25f}, 0xb0bec5, true},       // Shuriken
-    {MeshKind::Cylinder, {0.09f, 0.09f, 0.8f}, 0x424242, false},  // Shotgun
-    {MeshKind::Box, {0.06f, 0.14f, 0.3f}, 0x9e9e9e, false},       // Revolver
-    {MeshKind::Box, {0.1f, 0.16f, 0.75f}, 0x3e2723, false},       // Thompson
-    {MeshKind::Box, {0.08f, 0.15f, 0.85f}, 0x263238, false},      // M16
-    {MeshKind::Cylinder, {0.04f, 0.04f, 1.4f}, 0xcfd8dc, true},   // Javelin
-    {MeshKind::Box, {0.12f, 0.12f, 0.7f}, 0x18ffff, false},       // SciFi
+    {0.22f, true, {{MeshKind::Sphere, {0.3f, 0.27f, 0.3f}, {0, 0, 0.1f}, kStone}}},  // Stone
+    {0.55f, true,
+     {{MeshKind::Box, {0.06f, 0.06f, 0.62f}, {0, 0, 0.27f}, kWood},  // Axe: the haft
+      {MeshKind::Box, {0.05f, 0.3f, 0.2f}, {0, 0.08f, 0.5f}, kSteel}}},
+    {1.2f, true,
+     {{MeshKind::Box, {0.05f, 0.05f, 1.25f}, {0, 0, 0.55f}, kWood},  // Spear
+      {MeshKind::Sphere, {0.1f, 0.1f, 0.3f}, {0, 0, 1.2f}, kSteel}}},
+    {0.12f, false,
+     {{MeshKind::Capsule, {0.07f, 0.9f, 0.07f}, {0, 0, 0.14f}, kWood},  // Bow: the stave and its string
+      {MeshKind::Box, {0.015f, 0.86f, 0.015f}, {0, 0, 0.02f}, 0xf5f5f5}}},
+    {0.45f, false,
+     {{MeshKind::Box, {0.1f, 0.1f, 0.6f}, {0, 0, 0.22f}, kWood},  // Crossbow: the stock and the bow
+      {MeshKind::Box, {0.66f, 0.06f, 0.07f}, {0, 0, 0.42f}, kGunMetal}}},
+    {0.25f, true,
+     {{MeshKind::Box, {0.34f, 0.03f, 0.09f}, {0, 0, 0.12f}, kSteel},  // Shuriken: a cross of blades
+      {MeshKind::Box, {0.09f, 0.03f, 0.34f}, {0, 0, 0.12f}, kSteel}}},
+    {0.8f, false,
+     {{MeshKind::Box, {0.09f, 0.09f, 0.62f}, {0, 0.02f, 0.5f}, kGunMetal},  // Shotgun
+      {MeshKind::Box, {0.1f, 0.15f, 0.34f}, {0, -0.02f, 0.05f}, kWood}}},
+    {0.3f, false,
+     {{MeshKind::Box, {0.07f, 0.09f, 0.32f}, {0, 0.03f, 0.15f}, 0xb0bec5},  // Revolver: barrel and grip
+      {MeshKind::Box, {0.07f, 0.17f, 0.08f}, {0, -0.06f, 0}, kWood}}},
+    {0.75f, false,
+     {{MeshKind::Box, {0.1f, 0.15f, 0.75f}, {0, 0.02f, 0.33f}, 0x4e342e},  // Thompson: body, drum, barrel
+      {MeshKind::Cylinder, {0.2f, 0.08f, 0.2f}, {0, -0.1f, 0.3f}, kGunMetal},
+      {MeshKind::Box, {0.05f, 0.05f, 0.2f}, {0, 0.04f, 0.72f}, kGunMetal}}},
+    {0.85f, false,
+     {{MeshKind::Box, {0.08f, 0.14f, 0.85f}, {0, 0.02f, 0.38f}, kGunMetal},  // M16: body, magazine, sight
+      {MeshKind::Box, {0.06f, 0.22f, 0.08f}, {0, -0.12f, 0.36f}, 0x111111},
+      {MeshKind::Box, {0.03f, 0.07f, 0.2f}, {0, 0.12f, 0.2f}, 0x111111}}},
+    {1.4f, true,
+     {{MeshKind::Box, {0.05f, 0.05f, 1.4f}, {0, 0, 0.6f}, 0xeceff1},  // Javelin: a white shaft, a red point
+      {MeshKind::Sphere, {0.09f, 0.09f, 0.32f}, {0, 0, 1.32f}, 0xe53935}}},
+    {0.7f, false,
+     {{MeshKind::Box, {0.13f, 0.15f, 0.7f}, {0, 0, 0.3f}, 0x263238},  // SciFi: a dark body with a glowing core
+      {MeshKind::Sphere, {0.2f, 0.2f, 0.2f}, {0, 0.08f, 0.2f}, 0xff4fd8},
+      {MeshKind::Box, {0.08f, 0.08f, 0.22f}, {0, 0, 0.68f}, 0x18ffff}}},
 };
 
 engine::MeshRenderer& Part(GameObject& go, MeshKind kind, Vector3 scale, Vector3 offset, int colour) {
@@ -80,27 +115,48 @@ engine::MeshRenderer& Part(GameObject& go, MeshKind kind, Vector3 scale, Vector3
     return renderer;
 }
 
-// A stick figure `h` tall standing on its origin, facing +z.
+// `colour` a third of the way to white: the head reads as a ball above the body.
+int Lighter(int colour) {
+    auto channel = [colour](int shift) {
+        const int c = (colour >> shift) & 0xff;
+        return (c + (255 - c) / 3) << shift;
+    };
+    return channel(16) | channel(8) | channel(0);
+}
+
+// A limb hanging from `joint` (local to the figure), turned by `euler`.
+void Limb(GameObject& figure, const char* name, Vector3 joint, Vector3 euler, float thickness, float length, int colour) {
+    auto& limb = GameObject::Create(name, &figure.transform());
+    limb.transform().SetLocalPosition(joint);
+    limb.transform().SetLocalEulerAngles(euler);
+    Part(limb, MeshKind::Capsule, {thickness, length, thickness}, {0, -length / 2, 0}, colour);
+}
+
+// A stick figure `h` tall standing on its origin, facing +z: a round head, a
+// short torso, legs apart and arms out, so the shape reads even when small.
+// The right hand holds the weapon forward.
 void Figure(GameObject& body, float h, int colour) {
     auto& figure = GameObject::Create("Figure", &body.transform());
-    const float limb = 0.07f * h;
-    Part(figure, MeshKind::Capsule, {0.2f * h, 0.38f * h, 0.2f * h}, {0, 0.6f * h, 0}, colour);          // torso
-    Part(figure, MeshKind::Sphere, {0.2f * h, 0.2f * h, 0.2f * h}, {0, 0.89f * h, 0}, 0xffe0bd);         // head
+    const float limb = 0.085f * h;
+    Part(figure, MeshKind::Capsule, {0.24f * h, 0.37f * h, 0.2f * h}, {0, 0.6f * h, 0}, colour);  // torso
+    Part(figure, MeshKind::Sphere, {0.26f * h, 0.26f * h, 0.26f * h}, {0, 0.9f * h, 0}, Lighter(colour));  // head
     for (float side : {-1.0f, 1.0f}) {
-        auto& leg = GameObject::Create(side < 0 ? "LegL" : "LegR", &figure.transform());
-        Part(leg, MeshKind::Capsule, {limb, 0.42f * h, limb}, {0.06f * h * side, 0.21f * h, 0}, colour);
-        auto& arm = GameObject::Create(side < 0 ? "ArmL" : "ArmR", &figure.transform());
-        Part(arm, MeshKind::Capsule, {limb, 0.34f * h, limb}, {0.15f * h * side, 0.6f * h, 0.04f * h}, colour);
+        Limb(figure, side < 0 ? "LegL" : "LegR", {0.065f * side * h, 0.47f * h, 0}, {0, 0, 6 * side}, limb,
+             0.49f * h, colour);
     }
+    Limb(figure, "ArmL", {-0.14f * h, 0.76f * h, 0}, {0, 0, -14}, limb * 0.9f, 0.36f * h, colour);
+    // Down to the weapon's grip, a little ahead of the body.
+    Limb(figure, "ArmR", {0.14f * h, 0.76f * h, 0}, {-26, 0, 0}, limb * 0.9f, 0.29f * h, colour);
 }
 
 void AddWeapon(GameObject& body, int kind, float h) {
     const WeaponLook& look = kWeaponLooks[kind];
     auto& go = GameObject::Create("Weapon", &body.transform());
     go.transform().SetLocalPosition({0.17f * h, 0.5f * h, 0.12f * h});  // in the right hand
-    Part(go, look.mesh, look.size, {0, 0, look.size.z / 2}, look.colour);
+    for (const WeaponPart& part : look.parts)
+        if (part.size.x > 0) Part(go, part.mesh, part.size, part.at, part.colour);
     auto& muzzle = GameObject::Create("FirePoint", &go.transform());
-    muzzle.transform().SetLocalPosition({0, 0, look.size.z});
+    muzzle.transform().SetLocalPosition({0, 0, look.muzzle});
     auto& weapon = go.AddComponent<Weapon>();
     weapon.type = static_cast<Weapon::Types>(kind);
     weapon.age = kind + 1;
