@@ -123,17 +123,45 @@ GameObject& BuildFinishLine(const PlacedObject& o, const FinishLineSettings& s, 
     return go;
 }
 
-// A red figure that takes one point per bullet. Left standing, it knocks the
-// runner back like an obstacle; shot down, it drops the money it carries.
+// A part of the enemy's figure on its own object, turned by `euler`.
+void TurnedPart(GameObject& parent, const char* name, MeshKind kind, Vector3 size, Vector3 at, Vector3 euler, int rgb) {
+    auto& go = GameObject::Create(name, &parent.transform());
+    go.transform().SetLocalPosition(at);
+    go.transform().SetLocalEulerAngles(euler);
+    Mesh(go, kind, size, {}, Color::FromRgb(rgb));
+}
+
+// A hulking dark brute facing the oncoming runner (-z): horns, glowing eyes,
+// spiked shoulders and a club, so it reads as a foe at a glance. Parts only;
+// `body` is what its pose turns.
+void EnemyFigure(GameObject& body) {
+    constexpr int kHide = 0x4a2238, kDark = 0x2e1626, kSpike = 0xe53935, kEyes = 0xffea00, kClub = 0x6d4c41;
+    for (float side : {-1.0f, 1.0f}) {
+        Mesh(body, MeshKind::Capsule, {0.34f, 1.05f, 0.34f}, {0.26f * side, 0.52f, 0}, Color::FromRgb(kDark));  // legs
+        Mesh(body, MeshKind::Capsule, {0.3f, 1.0f, 0.3f}, {0.74f * side, 1.42f, 0}, Color::FromRgb(kHide));     // arms
+        Mesh(body, MeshKind::Sphere, {0.42f, 0.42f, 0.42f}, {0.6f * side, 1.95f, 0}, Color::FromRgb(kSpike));   // shoulders
+    }
+    Mesh(body, MeshKind::Capsule, {1.15f, 1.25f, 0.85f}, {0, 1.45f, 0}, Color::FromRgb(kHide));  // chest
+    Mesh(body, MeshKind::Box, {1.05f, 0.16f, 0.8f}, {0, 0.98f, 0}, Color::FromRgb(kDark));       // belt
+    TurnedPart(body, "Club", MeshKind::Capsule, {0.26f, 1.3f, 0.26f}, {0.8f, 1.25f, -0.4f}, {-40, 0, 0}, kClub);
+    auto& head = GameObject::Create("Head", &body.transform());
+    Mesh(head, MeshKind::Sphere, {0.78f, 0.72f, 0.78f}, {0, 2.4f, 0}, Color::FromRgb(kHide));
+    for (float side : {-1.0f, 1.0f}) {
+        Mesh(head, MeshKind::Sphere, {0.15f, 0.12f, 0.1f}, {0.16f * side, 2.46f, -0.35f}, Color::FromRgb(kEyes));
+        TurnedPart(head, side < 0 ? "HornL" : "HornR", MeshKind::Capsule, {0.13f, 0.5f, 0.13f},
+                   {0.26f * side, 2.78f, 0}, {0, 0, -28 * side}, 0xf5f0e1);
+    }
+}
+
+// A brute that takes one point per bullet. Left standing, it knocks the runner
+// back like an obstacle; shot down, it drops the money it carries.
 GameObject& BuildEnemy(const PlacedObject& o, const EnemySettings& s, Transform& root) {
     auto& go = PlaceInactive(o, root, "Obstacle");
     SetLayerByName(go, "Target");
     StandingBox(go, {1.4f, 3, 1.2f}, true);
     // The figure is a body of its own, so that its flinch and fall leave the collider in place.
     auto& body = GameObject::Create("Body", &go.transform());
-    Mesh(body, MeshKind::Capsule, {1, 2, 1}, {0, 1, 0}, Color::FromRgb(0xd63031));
-    Mesh(GameObject::Create("Head", &body.transform()), MeshKind::Sphere, {0.8f, 0.8f, 0.8f}, {0, 2.4f, 0},
-         Color::FromRgb(0xff7675));
+    EnemyFigure(body);
     auto& animator = go.AddComponent<engine::Animator>();
     animator.SetController(&EnemyAnimatorController());
     auto& pose = go.AddComponent<EnemyPose>();
