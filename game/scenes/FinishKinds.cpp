@@ -210,6 +210,7 @@ GameObject& BuildWeaponEvolve(const PlacedObject& o, const WeaponEvolveSettings&
     evolve.barHandle = InGameEvolveBarHandle;
     evolve.baseCollider = &StandingBox(go, s.size, false);
     Mesh(go, MeshKind::Box, s.size, {0, s.size.y / 2, 0}, Color::FromRgb(0x8e44ad));
+    GroundShadow(go, 0.6f * std::fmax(s.size.x, s.size.z), 0.4f);
     auto& top = GameObject::Create("Crystal", &go.transform());
     top.transform().SetLocalPosition({0, s.size.y, 0});
     top.transform().SetLocalEulerAngles({0, 45, 0});

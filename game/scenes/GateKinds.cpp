@@ -141,6 +141,7 @@ void BuildFrame(GameObject& go, Gate& gate) {
         auto& post = GameObject::Create(side < 0 ? "PostL" : "PostR", &frame.transform());
         post.transform().SetLocalPosition({side * (kGateWidth / 2 + 0.1f), 0, 0});
         Mesh(post, MeshKind::Box, {0.25f, kFrameTop, 0.25f}, {0, kFrameTop / 2, 0}, Color::FromRgb(0xecf0f1));
+        GroundShadow(post, 0.4f, 0.4f);
     }
     // A pad on the ground keeps the view through the opening clear.
     auto& panel = GameObject::Create("Panel", &frame.transform());

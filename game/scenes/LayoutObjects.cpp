@@ -2,6 +2,7 @@
 
 #include "engine/assets/JsonReader.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
@@ -37,6 +38,14 @@ engine::BoxCollider& StandingBox(engine::GameObject& go, engine::Vector3 size, b
     box.SetCenter({0, size.y / 2, 0});
     box.SetIsTrigger(trigger);
     return box;
+}
+
+engine::BlobShadow& GroundShadow(engine::GameObject& go, float radius, float darkness, float fadeHeight) {
+    auto& shadow = go.AddComponent<engine::BlobShadow>();
+    shadow.radius = radius;
+    shadow.darkness = darkness;
+    shadow.fadeHeight = fadeHeight;
+    return shadow;
 }
 
 engine::MeshRenderer& Mesh(engine::GameObject& go, engine::MeshKind kind, engine::Vector3 scale, engine::Vector3 offset,

@@ -10,6 +10,7 @@
 #include "game/levels/LevelLayout.h"
 
 namespace engine {
+class BlobShadow;
 class BoxCollider;
 class GameObject;
 class JsonReader;
@@ -43,6 +44,9 @@ engine::MeshRenderer& Mesh(engine::GameObject& go, engine::MeshKind kind, engine
 // A label in the world, turned to the camera, at `at` below `parent`.
 engine::TextMesh& Label(engine::GameObject& parent, const char* name, engine::Vector3 at, int fontSize,
                         engine::Color color = engine::Color::White());
+
+// A soft shadow on the track under the object (see engine::BlobShadow).
+engine::BlobShadow& GroundShadow(engine::GameObject& go, float radius, float darkness = 0.45f, float fadeHeight = 1.0f);
 
 // Registers a kind whose object (built inactive by `build`) wakes once it is complete.
 // `fields` lists what `read` reads, for the guide.

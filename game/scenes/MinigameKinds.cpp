@@ -116,6 +116,7 @@ GameObject& BuildAmphoraStack(const PlacedObject& o, const AmphoraStackSettings&
     SetLayerByName(go, "Target");
     const float height = kJarHeight * static_cast<float>(s.jars);
     StandingBox(go, {kJarWidth + 0.2f, height, kJarWidth + 0.2f}, true);
+    GroundShadow(go, 0.8f * kJarWidth, 0.45f);
 
     auto& label = GameObject::Create("Health", &go.transform());
     label.transform().SetLocalPosition({0, height + 0.7f, 0});

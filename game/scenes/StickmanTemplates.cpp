@@ -195,6 +195,9 @@ GameObject& BuildStickman(Transform* parent) {
     auto& stickman = go.AddComponent<Stickman>();
     go.AddComponent<StickmanAnimatorHandler>();
     go.AddComponent<StickmanShootHandler>();
+    // Only the one standing on the track casts a shadow that shows: the ones
+    // on shoulders are too high.
+    GroundShadow(go, 0.55f, 0.5f, 0.8f);
     auto& lean = go.AddComponent<LeanMovementDirection>();
     lean.SetLeanAngle({6, 10});
     stickman.bodies.reserve(Stickman::kAgeCount);
@@ -259,6 +262,7 @@ void BuildCard(const PlacedObject& o, const CardSettings& s, Transform& root) {
     meterBox.SetSize(kCardSize);
     meterBox.SetCenter({0, kCardSize.y / 2, 0});
     card.cumulativeDamage = &meterGo.AddComponent<CumulativeDamage>();
+    GroundShadow(go, 1.5f, 0.35f);
 
     auto& flip = GameObject::Create("Card", &go.transform());
     Part(flip, MeshKind::Box, kCardSize, {0, kCardSize.y / 2, 0},

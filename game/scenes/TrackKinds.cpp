@@ -2,6 +2,7 @@
 
 #include "game/scenes/LayoutObjects.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -71,6 +72,7 @@ GameObject& BuildMoney(const PlacedObject& o, const MoneySettings&, Transform& r
     coin.transform().SetLocalPosition({0, 1, 0});
     coin.transform().SetLocalEulerAngles({90, 0, 0});
     Mesh(coin, MeshKind::Cylinder, {0.8f, 0.12f, 0.8f}, {}, Color::FromRgb(0xffc629));
+    GroundShadow(go, 0.4f, 0.3f);
     return go;
 }
 
@@ -79,6 +81,7 @@ GameObject& BuildObstacle(const PlacedObject& o, const ObstacleSettings& s, Tran
     go.AddComponent<Obstacle>();
     StandingBox(go, s.size, true);
     Mesh(go, MeshKind::Box, s.size, {0, s.size.y / 2, 0}, Color::FromRgb(0x8e44ad), "stripes");
+    GroundShadow(go, 0.6f * std::fmax(s.size.x, s.size.z), 0.4f);
     return go;
 }
 
@@ -159,6 +162,7 @@ GameObject& BuildEnemy(const PlacedObject& o, const EnemySettings& s, Transform&
     auto& go = PlaceInactive(o, root, "Obstacle");
     SetLayerByName(go, "Target");
     StandingBox(go, {1.4f, 3, 1.2f}, true);
+    GroundShadow(go, 1.0f, 0.5f);
     // The figure is a body of its own, so that its flinch and fall leave the collider in place.
     auto& body = GameObject::Create("Body", &go.transform());
     EnemyFigure(body);
