@@ -95,6 +95,7 @@ void FinishObject::BlowUpObject() {
     if (auto* vfx = Needed<VFXManager>("FinishObject", "VFXManager")) {
         engine::MeshRenderer* renderer = RendererOf(hexagonModel);
         vfx->PlayFinishObjectFX(position, renderer ? renderer->sharedMaterial : nullptr);
+        vfx->Impact();
     }
     gameObject().SetActive(false);
 }

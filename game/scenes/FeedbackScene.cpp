@@ -4,6 +4,8 @@
 #include "game/scenes/GateKinds.h"
 #include "game/scenes/StickmanTemplates.h"
 
+#include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "engine/assets/AssetDatabase.h"
@@ -11,6 +13,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraEffects.h"
 #include "engine/renderdata/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -18,6 +22,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/tween/TweenManager.h"
+#include "game/core/Random.h"
 #include "game/feedback/Audio.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/HapticManager.h"
@@ -219,6 +224,27 @@ void BuildPools(Transform& managers) {
     for (const EffectPool& effect : kEffects) add(effect.look.name, effect.size, Templates::PooledBurst(effect.look));
 }
 
+namespace {
+
+// A break jolts the view: a short shake and a pale flash, on the main camera's
+// effects wherever that camera is when it happens. Each shake starts at its
+// own place on the shake's path, drawn from a stream of the game seed.
+constexpr float kImpactShake = 0.16f, kImpactShakeSeconds = 0.25f;
+constexpr engine::Color kImpactFlash{1, 0.97f, 0.88f, 0.22f};
+constexpr float kImpactFlashSeconds = 0.12f;
+constexpr float kShakePhases = 10;  // seconds of the shake's path to start from
+constexpr uint32_t kShakeStream = 0x5a4e;
+
+void JoltTheView(Random::Stream& chance) {
+    engine::Camera* camera = engine::Camera::main();
+    auto* effects = camera ? camera->gameObject().GetComponent<engine::CameraEffects>() : nullptr;
+    if (!effects) return;
+    effects->Shake(kImpactShake, kImpactShakeSeconds, chance.Range(0.0f, kShakePhases));
+    effects->Flash(kImpactFlash, kImpactFlashSeconds);
+}
+
+}  // namespace
+
 void BuildFeedback(Transform& managers) {
     GameObject& audio = Child("AudioManager", managers);
     auto& source = audio.AddComponent<engine::AudioSource>();
@@ -232,7 +258,8 @@ void BuildFeedback(Transform& managers) {
     }
 
     Child("HapticManager", managers).AddComponent<HapticManager>();
-    Child("VFXManager", managers).AddComponent<VFXManager>();
+    Child("VFXManager", managers).AddComponent<VFXManager>().onImpact =
+        [chance = std::make_shared<Random::Stream>(kShakeStream)] { JoltTheView(*chance); };
 
     auto& particles = Child("ParticleManager", managers).AddComponent<ParticleManager>();
     for (int t = 0; t < ParticleManager::kParticleTypeCount; ++t) {

@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
+#include "engine/render/CameraEffects.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/Light.h"
 
@@ -104,6 +105,7 @@ void BuildCameras(engine::Transform& runner) {
     camera.farClipPlane = 400;
     camera.backgroundColor = engine::Color::FromRgb(0x5cc8ff);
     view.AddComponent<engine::CameraBrain>();
+    view.AddComponent<engine::CameraEffects>();
 }
 
 GameObject& BuildRunner(engine::Transform* parent) {

@@ -34,6 +34,11 @@ void PlaySound(Audio audio) {
     if (auto* sounds = Needed<AudioManager>("Gate", "AudioManager")) sounds->Play(audio);
 }
 
+// Something broke with a bang: the view reacts (see VFXManager::Impact).
+void Impact() {
+    if (auto* effects = Needed<VFXManager>("Gate", "VFXManager")) effects->Impact();
+}
+
 void PlayEffect(FxKind type, Vector3 position) {
     if (auto* effects = Needed<VFXManager>("Gate", "VFXManager")) effects->Play(type, position);
 }
@@ -109,6 +114,11 @@ IHitRedirect::Target Gate::HitEffectTarget() { return {center ? &center->transfo
 
 void Gate::ExplodePlank() {
     PlaySound(Audio::GatePlank);
+    bool broke = false;
+    auto breakPlank = [&broke](engine::GameObject& plank) {
+        BreakPlank(plank);
+        broke = true;
+    };
     const int perHit = static_cast<int>(planks.size()) / plankHealth;
     for (int n = 0; n < perHit; ++n) {
         engine::GameObject* next = nullptr;
@@ -118,17 +128,19 @@ void Gate::ExplodePlank() {
                 break;
             }
         if (!next) break;
-        BreakPlank(*next);
+        breakPlank(*next);
     }
     --currentPlankHealth;
     ShowObstacleHealth(currentPlankHealth);
-    if (currentPlankHealth > 0) return;
-    for (engine::GameObject* plank : planks)
-        if (plank && plank->activeSelf()) BreakPlank(*plank);
+    if (currentPlankHealth <= 0)
+        for (engine::GameObject* plank : planks)
+            if (plank && plank->activeSelf()) breakPlank(*plank);
+    if (broke) Impact();  // one jolt a hit, however many planks went
 }
 
 void Gate::ExplodeBrick() {
     PlaySound(Audio::GateBrick);
+    Impact();
     const int perHit = wallBricks / brickHealth;
     for (int n = 0; n < perHit; ++n) KnockOffFirstActiveBrick();
     --currentBrickHealth;

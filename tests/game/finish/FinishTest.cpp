@@ -62,7 +62,7 @@ struct FinishTest : testing::ProgressionWorld {
                                                   fx.AddComponent<engine::ParticleSystem>().playOnAwake = false;
                                                   return fx;
                                               }}});
-        managers.AddComponent<VFXManager>();
+        managers.AddComponent<VFXManager>().onImpact = [this] { ++impacts; };
         managers.SetActive(true);
     }
 
@@ -106,6 +106,7 @@ struct FinishTest : testing::ProgressionWorld {
     stackshot::test::LayoutFiles layouts;
     PoolManager* pools = nullptr;
     engine::Material green, blue;
+    int impacts = 0;  // the breaks the view was told of
 };
 
 // One hexagon per row, rows 4 apart from local z 0, the field at z 50.
@@ -134,11 +135,13 @@ TEST_F(FinishTest, WholeDamageCountsDownAndTheThirdHitOfTwoPointSevenBlowsTheHex
     }
     EXPECT_TRUE(hexagon.gameObject().activeSelf());
     EXPECT_FALSE(money.MoneyCollider()->enabled());
+    EXPECT_EQ(impacts, 0) << "a hit that breaks nothing jolted the view";
 
     hexagon.TakeDamage(2.7f, at);
     EXPECT_EQ(Label(hexagon), "-1");
     EXPECT_FALSE(hexagon.gameObject().activeSelf());
     EXPECT_FALSE(hexagon.baseCollider->enabled());
+    EXPECT_EQ(impacts, 1);
     EXPECT_EQ(Effect("DamageFX"), nullptr);
     ASSERT_NE(Effect("FinishObjectBlowUpFX"), nullptr);
     EXPECT_EQ(Effect("FinishObjectBlowUpFX")->transform().position(), at);

@@ -51,6 +51,7 @@ struct GateTest : testing::ProgressionWorld {
     engine::RecordingAudioBackend* sound = nullptr;
     engine::RecordingHapticBackend* haptics = nullptr;
     engine::Transform* level = nullptr;
+    int impacts = 0;  // the breaks the view was told of
 
     void SetUp() override {
         ProgressionWorld::SetUp();
@@ -76,7 +77,7 @@ struct GateTest : testing::ProgressionWorld {
         audio.sfx = {{Audio::GateEnter, &enter}, {Audio::GateHit, &hit}, {Audio::GatePlank, &plank},
                      {Audio::GateBrick, &brick}};
         managers.AddComponent<HapticManager>();
-        managers.AddComponent<VFXManager>();
+        managers.AddComponent<VFXManager>().onImpact = [this] { ++impacts; };
         managers.AddComponent<TextIndicator>();  // off: the stats' changes show nothing
         pools = &managers.AddComponent<PoolManager>();
         pools->pools.push_back({"PlankFX", 2, PlankFXTemplate()});
@@ -183,6 +184,33 @@ TEST_F(GateTest, TheBrickWallFallsSevenBricksAHitAndTheRestWithTheLast) {
     EXPECT_FALSE(first->isKinematic);
     Frames(10);
     EXPECT_LT(first->transform().position().z, wallZ - 0.1f);
+}
+
+TEST_F(GateTest, EveryHitThatBreaksPlanksOrBricksJoltsTheViewOnceAndOthersDoNot) {
+    struct Case {
+        const char* fields;
+        std::vector<int> impactsAfterEachHit;
+    } cases[] = {
+        {R"("plankHealth": 3)", {1, 2, 3}},
+        {R"("plankHealth": 9)", {0, 0, 0, 0, 0, 0, 0, 0, 1}},  // only the last hit breaks any
+        {R"("brickHealth": 2)", {1, 2}},
+        {R"("plankHealth": 1, "brickHealth": 1)", {1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        Gate& gate = PlaceGate(R"("gateType": "FireRate", "value": 4, )" + std::string(c.fields));
+        impacts = 0;
+        for (size_t i = 0; i < c.impactsAfterEachHit.size(); ++i) {
+            gate.TakeDamage(100, {});
+            EXPECT_EQ(impacts, c.impactsAfterEachHit[i]) << "hit " << i + 1;
+        }
+        gate.TakeDamage(100, {});
+        EXPECT_EQ(gate.currentValue, 5) << "the barrier is down";
+        EXPECT_EQ(impacts, c.impactsAfterEachHit.back()) << "a hit on the value jolted the view";
+        level->gameObject().SetActive(false);
+        Seconds(2.1f);  // every burst back in its pool
+        level = &GameObject::Create("Level").transform();
+    }
 }
 
 TEST_F(GateTest, BulletsBreakPlanksThenBricksAndTheLabelCountsEachInTurn) {
