@@ -15,15 +15,22 @@
 #define STB_IMAGE_STATIC
 #include <stb/stb_image.h>
 
+#include "apps/stackshot/Session.h"
+#include "apps/stackshot/autoplay/Autopilot.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/IconBook.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/SceneView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/core/GameWatch.h"
+#include "game/runner/Player.h"
 #include "game/stickmen/StickmanManager.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Process.h"
@@ -100,7 +107,33 @@ struct WindowScreenshot : testing::GameFixture {
         stbi_image_free(data);
         return pic;
     }
+
+    // Plays here what the binary played for its picture, `frames` frames of the
+    // autoplay on the same clock and seed, and keeps the frame as it was drawn.
+    void PlayAlong(int frames) {
+        engine::Screen::SetSize(kWidth, kHeight);
+        app::Autopilot pilot(rt->Service<engine::Input>(), 1, 1);
+        app::SeedGame(1);
+        const GameWatch::Handle raises =
+            rt->Service<GameWatch>().WatchRaises([&pilot](GameEventType type) { pilot.OnEvent(type); });
+        Boot();
+        for (int i = 0; i < frames; ++i) {
+            pilot.BeforeFrame(1.0f / 60);
+            rt->Step(1.0f / 60);
+        }
+        engine::ExtractSceneView(drawn);
+    }
+    // Where a world point lands in the picture of that frame (origin bottom-left).
+    engine::Vector2 OnScreen(engine::Vector3 world) const {
+        const engine::Vector3 ndc =
+            (drawn.camera.Projection(static_cast<float>(kWidth) / kHeight) * drawn.camera.view).MultiplyPoint(world);
+        return {(ndc.x + 1) * 0.5f * kWidth, (ndc.y + 1) * 0.5f * kHeight};
+    }
+
+    engine::RenderList drawn;
 };
+
+float Brightness(engine::Color c) { return (c.r + c.g + c.b) / 3; }
 
 TEST_F(WindowScreenshot, TheMainMenuShowsItsButtonsAndTitleWhereTheSceneLaysThemOut) {
     if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << kXvfbRun << " is missing: scripts/setup.sh window installs it";
@@ -261,6 +294,45 @@ TEST_F(WindowScreenshot, OnATabletTheMenuShowsTheRunnerAboveTheUpgradeBlock) {
             warm += c.r > c.b + 0.1f;
         }
     EXPECT_GT(warm, 150) << "hardly any of the runner shows above the upgrade block";
+}
+
+// Four seconds into the first level: the ground under the tower's base is
+// darker than the track around it, and beside the track lies the meadow (not
+// the fog's colour, which once covered a floor whose corners all lie far off).
+TEST_F(WindowScreenshot, MidRunTheTowerStandsOnItsShadowBesideAMeadow) {
+    if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << kXvfbRun << " is missing: scripts/setup.sh window installs it";
+    const Picture pic = Shoot("4", true);
+    ASSERT_EQ(pic.width, kWidth);
+    PlayAlong(240);
+    ASSERT_NE(Player::Instance(), nullptr);
+    ASSERT_NE(drawn.camera.camera, nullptr);
+    const engine::Vector3 base = Player::Instance()->Root()->position();
+
+    // Beside the feet, inside the shadow, against the track a little further out.
+    auto mean = [&](std::initializer_list<engine::Vector3> offsets) {
+        float sum = 0;
+        for (engine::Vector3 o : offsets) {
+            const engine::Vector2 at = OnScreen({base.x + o.x, 0, base.z + o.z});
+            sum += Brightness(pic.At(at.x, at.y));
+        }
+        return sum / static_cast<float>(offsets.size());
+    };
+    const float under = mean({{-0.3f, 0, 0}, {0.3f, 0, 0}, {-0.25f, 0, -0.25f}, {0.25f, 0, -0.25f}, {0, 0, -0.35f}});
+    const float around = mean({{-1.6f, 0, 0}, {1.6f, 0, 0}, {-1.4f, 0, -1}, {1.4f, 0, -1}, {0, 0, -1.8f}});
+    EXPECT_LT(under, around - 0.1f) << "under the tower " << under << ", around it " << around;
+
+    // The meadow beside the track, a little ahead: green, not sky.
+    int green = 0, total = 0;
+    for (float side : {-1.0f, 1.0f})
+        for (float ahead = 6; ahead <= 24; ahead += 3) {
+            const engine::Vector2 at = OnScreen({side * 7, 0, base.z + ahead});
+            if (at.x < 0 || at.x >= kWidth || at.y < 0 || at.y >= kHeight) continue;
+            const engine::Color c = pic.At(at.x, at.y);
+            green += c.g > c.r + 0.1f && c.g > c.b + 0.1f;
+            ++total;
+        }
+    ASSERT_GE(total, 6) << "the meadow's probes lie off the picture";
+    EXPECT_GE(green, total / 2) << "hardly any meadow beside the track";
 }
 
 // Not a picture, but the same virtual display: the autoplay watched in a window
