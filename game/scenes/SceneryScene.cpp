@@ -18,7 +18,7 @@ using engine::Vector3;
 constexpr float kGroundHeight = -0.08f;  // just under the track, which reads as a road across it
 constexpr Vector3 kGroundSize{600, 1, 700};
 constexpr float kGroundAhead = 250;      // the ground's middle, ahead of the runner
-constexpr int kGroundColour = 0x9ad47a;
+constexpr int kGroundColour = 0x6aae4f;
 
 // Props: one per slot, sides alternating; posts: a pair per slot at the track's edges.
 constexpr int kSlots = 30;
@@ -41,7 +41,7 @@ void Pine(GameObject& go, float s) {
 }
 
 void Rock(GameObject& go, float s) {
-    Mesh(go, MeshKind::Sphere, Vector3{1.9f, 1.1f, 1.5f} * s, {0, 0.3f * s, 0}, Color::FromRgb(0xa7adb5));
+    Mesh(go, MeshKind::Sphere, Vector3{1.9f, 1.1f, 1.5f} * s, {0, 0.3f * s, 0}, Color::FromRgb(0x8f877c));
 }
 
 void Prop(GameObject& go, Random::Stream& chance) {
