@@ -17,7 +17,7 @@ using engine::Vector3;
 
 constexpr float kGroundHeight = -0.08f;  // just under the track, which reads as a road across it
 constexpr Vector3 kGroundSize{600, 1, 700};
-constexpr float kGroundAhead = 250;      // the ground's middle, ahead of the runner
+constexpr float kGroundAhead = 250;  // the ground's middle, ahead of the runner
 constexpr int kGroundColour = 0x6aae4f;
 
 // Props: one per slot, sides alternating; posts: a pair per slot at the track's edges.

@@ -52,9 +52,9 @@ TEST_F(RenderCameraEffects, AShakeSwingsWithinItsStrengthAndStopsAfterItsTime) {
 TEST_F(RenderCameraEffects, ANewShakeGoesOnWithTheStrongerOfItAndTheOneRunning) {
     struct Case {
         const char* what;
-        float second;        // strength of the shake started half way through one of 1
-        float widestAfter;   // bound on the swing once the second has started
-        float leastAfter;    // and what it reaches at least
+        float second;       // strength of the shake started half way through one of 1
+        float widestAfter;  // bound on the swing once the second has started
+        float leastAfter;   // and what it reaches at least
     };
     // Half way through a shake of 1 it is down to 1/4 (a quadratic fall-off).
     const Case cases[] = {
@@ -95,7 +95,7 @@ TEST_F(RenderCameraEffects, AFlashFadesOverItsTimeAndNothingIsNotAFlash) {
     fx.Advance(0.15f);
     EXPECT_EQ(fx.FlashColor().a, 0);
 
-    fx.Flash({1, 1, 1, 0}, 1);   // see-through
+    fx.Flash({1, 1, 1, 0}, 1);     // see-through
     fx.Flash({1, 1, 1, 0.5f}, 0);  // no time
     fx.Shake(0, 1);
     fx.Shake(1, -1);

@@ -36,10 +36,10 @@ TEST_F(ScrollingSceneryTest, PropsThatFallBehindComeBackAheadAtTheirPlaceInThePa
         float expected[3];  // the stretch is runnerZ - 10 .. runnerZ + 30
     };
     const Case cases[] = {
-        {0, {-10, 5, 29.5f}},    // all in the stretch: none moves
-        {16, {30, 45, 29.5f}},   // the first two are more than 10 behind
+        {0, {-10, 5, 29.5f}},   // all in the stretch: none moves
+        {16, {30, 45, 29.5f}},  // the first two are more than 10 behind
         {100, {110, 125, 109.5f}},
-        {60, {70, 85, 69.5f}},   // going back (a restart) brings them back too
+        {60, {70, 85, 69.5f}},  // going back (a restart) brings them back too
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.runnerZ);
