@@ -71,13 +71,21 @@ public:
     // The Input phase hook: applies what was queued since the last frame.
     void Apply(float unscaledDeltaTime);
 
-private:
+    // A finger's event as the platform fed it.
     struct RawEvent {
         enum Kind : uint8_t { Down, Move, Up } kind;
         int id;
         Vector2 px;
     };
-    void Queue(RawEvent e) { pending_.push_back(e); }
+    // Sees every event as it is fed, before it is queued: a recorder of what the
+    // player did. One tap at a time; an empty one removes it. It must not feed.
+    void SetTap(std::function<void(const RawEvent&)> tap) { tap_ = std::move(tap); }
+
+private:
+    void Queue(RawEvent e) {
+        if (tap_) tap_(e);
+        pending_.push_back(e);
+    }
     bool ApplyEvent(const RawEvent& e);  // false: it must wait for the next frame
     Finger* Find(int index);
     Finger* Acquire();
@@ -93,6 +101,7 @@ private:
     Vector2 pointerPosition_;
     GuiHitTester guiHitTester_;
     ListenerList<Finger&> fingerDown_;
+    std::function<void(const RawEvent&)> tap_;
 };
 
 }  // namespace engine
