@@ -58,6 +58,7 @@ stackshot_add_modules()
 
 target_link_libraries(stackshot_engine_prefs PUBLIC web_sqlite3)
 target_compile_definitions(stackshot_apps PUBLIC STACKSHOT_SOURCE_CONTENT="/content")
+include(${CMAKE_SOURCE_DIR}/cmake/BuildVersionTarget.cmake)
 
 set(WEB_LINK -sALLOW_MEMORY_GROWTH=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFETCH=1 -lopenal)
 
