@@ -20,7 +20,9 @@ constexpr WholeFlag kWholeFlags[] = {
     {"--fps", 1, 1000},
     {"--levels", 1, 1'000'000},
     {"--seed", 1, INT_MAX},
+    {"--jobs", 1, 256},
 };
+constexpr long long kMaxSeeds = 10000;  // a balance report's seeds: each is a process
 constexpr double kMaxSeconds = 1e6;  // game seconds: about eleven days
 constexpr int kMaxSide = 16384;      // pixels of a window side
 
@@ -43,6 +45,9 @@ const char* Usage() {
     return "usage: stackshot [--headless] [options]\n"
            "       stackshot validate [--content DIR]\n"
            "       stackshot validate --fields   (the rule of every field, as Markdown tables)\n"
+           "       stackshot map LEVEL --out FILE.png|FILE.svg [--content DIR] [--seed N]\n"
+           "       stackshot map --all DIR [--content DIR] [--seed N]\n"
+           "       stackshot balance --levels N --seeds A-B [--jobs J] --out DIR [--content DIR] [--compare DIR]\n"
            "options:\n"
            "  --headless           run without a window on the deterministic clock\n"
            "  --prefs FILE         preference store (default: $XDG_DATA_HOME/stackshot/prefs.db)\n"
@@ -58,7 +63,10 @@ const char* Usage() {
            "  --size WxH           window size (default 720x1280)\n"
            "  --safe-area T,B,L,R  pixels of the game's screen a notch covers at the top, bottom, left, right\n"
            "  --analytics-log FILE where the analytics reports are written\n"
-           "  --analytics-url URL  collector the analytics reports are posted to\n";
+           "  --analytics-url URL  collector the analytics reports are posted to\n"
+           "  --record FILE        write what the player did, to play it again with --replay\n"
+           "  --replay FILE        play a recording back headless (with --screenshot: render it)\n"
+           "  --allow-other-content  play a recording made with other content\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -66,6 +74,24 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     size_t i = 0;
     if (!args.empty() && args[0] == "validate") {
         o.mode = Options::Mode::Validate;
+        i = 1;
+    } else if (!args.empty() && args[0] == "map") {
+        o.mode = Options::Mode::Map;
+        i = 1;
+        // The level: "3" or "Level3", unless --all comes instead.
+        if (i < args.size() && args[i].rfind("--", 0) != 0) {
+            std::string level = args[i].rfind("Level", 0) == 0 ? args[i].substr(5) : args[i];
+            long long n = 0;
+            if (!ReadWhole(level, 1, 1000, n)) {
+                error = "map: expected a level from 1 to 1000 (\"3\" or \"Level3\"), got " + Quoted(args[i]);
+                return std::nullopt;
+            }
+            o.mapLevel = static_cast<int>(n);
+            ++i;
+        }
+    } else if (!args.empty() && args[0] == "balance") {
+        o.mode = Options::Mode::Balance;
+        o.levels = 10;
         i = 1;
     }
     auto value = [&](const std::string& flag) -> std::optional<std::string> {
@@ -86,12 +112,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.fields = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--allow-other-content") {
+            o.allowOtherContent = true;
         } else if (a == "--prefs" || a == "--content" || a == "--script" || a == "--report" || a == "--screenshot" ||
-                   a == "--analytics-log" || a == "--analytics-url") {
+                   a == "--analytics-log" || a == "--analytics-url" || a == "--record" || a == "--replay" ||
+                   a == "--out" || a == "--all" || a == "--compare") {
             if (!(v = value(a))) return std::nullopt;
             // An empty value would quietly mean "none" or a default place: say so instead.
             if (v->empty()) {
-                error = a + ": expected a " + (a == "--content" ? "directory" : a == "--analytics-url" ? "URL" : "file") +
+                const bool dir = a == "--content" || a == "--all" || a == "--compare" ||
+                             (a == "--out" && o.mode == Options::Mode::Balance);
+                error = a + ": expected a " + (dir ? "directory" : a == "--analytics-url" ? "URL" : "file") +
                         ", got an empty value";
                 return std::nullopt;
             }
@@ -101,8 +132,29 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             else if (a == "--report") o.reportPath = *v;
             else if (a == "--screenshot") o.screenshotPath = *v;
             else if (a == "--analytics-log") o.analyticsLog = *v;
+            else if (a == "--record") o.recordPath = *v;
+            else if (a == "--replay") o.replayPath = *v;
+            else if (a == "--out") o.outPath = *v;
+            else if (a == "--all") o.allDir = *v;
+            else if (a == "--compare") o.compareDir = *v;
             else o.analyticsUrl = *v;
-        } else if (a == "--fps" || a == "--levels" || a == "--seed") {
+        } else if (a == "--seeds") {
+            // A-B, or one seed.
+            if (!(v = value(a))) return std::nullopt;
+            const auto dash = v->find('-');
+            long long from = 0, to = 0;
+            const bool ok = dash == std::string::npos
+                                ? ReadWhole(*v, 1, INT_MAX, from) && (to = from, true)
+                                : ReadWhole(v->substr(0, dash), 1, INT_MAX, from) &&
+                                      ReadWhole(v->substr(dash + 1), 1, INT_MAX, to) && from <= to;
+            if (!ok || to - from >= kMaxSeeds) {
+                error = "--seeds: expected A-B, whole numbers from 1 to " + std::to_string(INT_MAX) +
+                        " with A <= B and at most " + std::to_string(kMaxSeeds) + " seeds, got " + Quoted(*v);
+                return std::nullopt;
+            }
+            o.seedFrom = static_cast<unsigned>(from);
+            o.seedTo = static_cast<unsigned>(to);
+        } else if (a == "--fps" || a == "--levels" || a == "--seed" || a == "--jobs") {
             if (!(v = value(a))) return std::nullopt;
             const WholeFlag* rule = kWholeFlags;
             while (a != rule->flag) ++rule;
@@ -114,6 +166,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
             if (a == "--fps") o.fps = static_cast<int>(n);
             else if (a == "--levels") o.levels = static_cast<int>(n);
+            else if (a == "--jobs") o.jobs = static_cast<int>(n);
             else o.seed = static_cast<unsigned>(n);
         } else if (a == "--seconds") {
             if (!(v = value(a))) return std::nullopt;
@@ -154,6 +207,26 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = "unknown argument " + Quoted(a);
             return std::nullopt;
         }
+    }
+    if (!o.replayPath.empty()) {
+        // The recording holds the input: nothing else may feed the finger.
+        if (o.autoplay || !o.scriptPath.empty()) {
+            error = "--replay plays the recorded input; it takes no --script or --autoplay";
+            return std::nullopt;
+        }
+        if (o.mode == Options::Mode::Window && o.screenshotPath.empty()) o.mode = Options::Mode::Headless;
+    }
+    if (o.mode == Options::Mode::Map && (o.mapLevel == 0) == o.allDir.empty()) {
+        error = "map: expected a LEVEL with --out FILE, or --all DIR";
+        return std::nullopt;
+    }
+    if (o.mode == Options::Mode::Map && o.mapLevel != 0 && o.outPath.empty()) {
+        error = "map: expected --out FILE.png or FILE.svg";
+        return std::nullopt;
+    }
+    if (o.mode == Options::Mode::Balance && o.outPath.empty()) {
+        error = "balance: expected --out DIR";
+        return std::nullopt;
     }
     return o;
 }

@@ -6,14 +6,18 @@
 #include "apps/stackshot/Headless.h"
 #include "apps/stackshot/Options.h"
 #include "apps/stackshot/Validate.h"
+#include "apps/stackshot/balance/BalanceCommand.h"
+#include "apps/stackshot/map/MapCommand.h"
 #include "apps/stackshot/window/Window.h"
 
 namespace {
-int Run(const stackshot::app::Options& options) {
+int Run(const stackshot::app::Options& options, const char* argv0) {
     using namespace stackshot::app;
     switch (options.mode) {
         case Options::Mode::Help: std::fputs(Usage(), stdout); return 0;
         case Options::Mode::Validate: return RunValidate(options);
+        case Options::Mode::Map: return RunMap(options);
+        case Options::Mode::Balance: return RunBalance(options, argv0);
         case Options::Mode::Headless: return RunHeadless(options);
         case Options::Mode::Window: return RunWindow(options);
     }
@@ -32,7 +36,7 @@ int main(int argc, char** argv) {
     }
     if (options->contentDir.empty()) options->contentDir = DefaultContentDir(argv[0]);
     try {
-        return Run(*options);
+        return Run(*options, argv[0]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "stackshot: %s\n", e.what());
         return 1;
