@@ -13,6 +13,9 @@
 #include "apps/stackshot/ScriptRunner.h"
 #include "apps/stackshot/Session.h"
 #include "apps/stackshot/Summary.h"
+#include "apps/stackshot/replay/ReplayPlayer.h"
+#include "apps/stackshot/replay/ReplayRecorder.h"
+#include "apps/stackshot/replay/ReplaySetup.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -28,13 +31,17 @@
 namespace stackshot::app {
 
 struct HeadlessRun::Parts {
-    explicit Parts(const Options& options)
-        : o(options), script(LoadScript(o.scriptPath)), report(o.reportPath), session(o), rt(session.runtime()),
+    // A replay plays from the recorded run's seed, screen and stored values.
+    Parts(const Options& options, const Replay* recorded)
+        : replay(recorded ? std::optional<Replay>(*recorded) : std::nullopt),
+          o(replay ? ReplayedOptions(options, *replay) : options), script(LoadScript(o.scriptPath)),
+          report(o.reportPath), session(o, replay ? ReplayedStore(*replay) : nullptr), rt(session.runtime()),
           actions(rt.Service<engine::Input>()) {}
 
     double now() const { return rt.clock().time; }
     long frame() const { return rt.clock().frameCount; }
 
+    const std::optional<Replay> replay;
     const Options o;
     ScriptRunner script;
     Report report;
@@ -43,11 +50,14 @@ struct HeadlessRun::Parts {
     std::optional<Autopilot> autopilot;
     GameWatch::Handle raises, panels, shots;
     ScriptActions actions;
-    float dt = 0;
+    std::optional<ReplayRecorder> recorder;
+    std::optional<ReplayPlayer> player;
+    float step = 0;  // each frame's time step, unless a replay says otherwise
     double limit = 0;
 };
 
-HeadlessRun::HeadlessRun(const Options& options) : parts_(std::make_unique<Parts>(options)) {
+HeadlessRun::HeadlessRun(const Options& options, const Replay* replay)
+    : parts_(std::make_unique<Parts>(options, replay)) {
     Parts& p = *parts_;
     const Options& o = p.o;
     engine::Runtime& rt = p.rt;
@@ -75,11 +85,16 @@ HeadlessRun::HeadlessRun(const Options& options) : parts_(std::make_unique<Parts
     rt.scenes().AddUnloadedListener(
         [&p](engine::Scene& s) { p.report.Line(p.now(), p.frame(), {{"scene", s.name()}, {"loaded", false}}); });
 
+    p.step = p.replay ? p.replay->step : 1.0f / static_cast<float>(o.fps);
+    if (!o.recordPath.empty()) p.recorder.emplace(rt.Service<engine::Input>(), o, p.step);
+    p.actions.recorder = p.recorder ? &*p.recorder : nullptr;
+    if (p.replay) p.player.emplace(*p.replay, rt.Service<engine::Input>(), p.actions);
     p.session.Start();
-    p.dt = 1.0f / static_cast<float>(o.fps);
-    // Without a time limit a headless run plays ten seconds, a script an hour
-    // and the autoplay until its levels are played (five minutes a level at most).
+    // Without a time limit a headless run plays ten seconds, a script an hour,
+    // the autoplay until its levels are played (five minutes a level at most)
+    // and a replay all its frames.
     p.limit = o.seconds ? *o.seconds
+              : p.replay ? 1e300
               : p.autopilot ? 300.0 * o.levels
               : (o.scriptPath.empty() ? 10.0 : 3600.0);
 }
@@ -91,11 +106,16 @@ engine::Runtime& HeadlessRun::runtime() { return parts_->rt; }
 bool HeadlessRun::Step() {
     Parts& p = *parts_;
     engine::Runtime::CurrentScope use(&p.rt);
-    if (p.actions.quit || p.now() + 1e-9 >= p.limit || (p.autopilot && p.autopilot->Done())) return false;
+    if (p.actions.quit || p.now() + 1e-9 >= p.limit || (p.autopilot && p.autopilot->Done()) ||
+        (p.player && p.frame() >= p.player->frames()))
+        return false;
     p.script.Poll(p.now(), [&p](const ScriptAction& a) { p.actions.Run(a); });
     if (p.actions.quit) return false;
-    if (p.autopilot) p.autopilot->BeforeFrame(p.dt);
-    p.rt.Step(p.dt);
+    float dt = p.step;
+    if (p.autopilot) p.autopilot->BeforeFrame(dt);
+    if (p.player) dt = p.player->BeforeStep(p.frame());
+    if (p.recorder) p.recorder->BeforeStep(dt);
+    p.rt.Step(dt);
     return true;
 }
 
@@ -121,11 +141,19 @@ int HeadlessRun::Finish() {
         std::fprintf(stderr, "stackshot: %s\n", p.report.failure().c_str());
         status = 1;
     }
+    if (p.recorder) {
+        if (const std::string failure = p.recorder->Write(p.o.recordPath); !failure.empty()) {
+            std::fprintf(stderr, "stackshot: %s\n", failure.c_str());
+            status = 1;
+        }
+    }
     return p.session.ExitStatus(status);
 }
 
 int RunHeadless(const Options& o) {
-    HeadlessRun run(o);
+    std::optional<Replay> replay;
+    if (!o.replayPath.empty() && !(replay = OpenReplay(o))) return 1;
+    HeadlessRun run(o, replay ? &*replay : nullptr);
     while (run.Step()) {
     }
     return run.Finish();

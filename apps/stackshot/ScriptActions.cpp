@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "apps/stackshot/InputText.h"
+#include "apps/stackshot/replay/ReplayRecorder.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -65,13 +66,20 @@ void ScriptActions::Run(const ScriptAction& a) {
                 Fail(a, "no upgrade track with save key " + Quoted(a.name));
                 return;
             }
+            if (recorder) recorder->Note(ReplayEvent::Kind::Buy, a.name);
             if (track->IsAvailable()) track->Upgrade();
             else std::fprintf(stderr, "stackshot: script line %d: %s costs %g, not affordable\n", a.line,
                               track->UpgradeName().c_str(), track->CurrentPrice());
             break;
         }
-        case K::Win: GameManager::Instance()->WinGame(); break;
-        case K::Lose: GameManager::Instance()->LoseGame(); break;
+        case K::Win:
+            if (recorder) recorder->Note(ReplayEvent::Kind::Win);
+            GameManager::Instance()->WinGame();
+            break;
+        case K::Lose:
+            if (recorder) recorder->Note(ReplayEvent::Kind::Lose);
+            GameManager::Instance()->LoseGame();
+            break;
         case K::Quit: quit = true; break;
     }
 }

@@ -11,6 +11,8 @@ namespace engine { class Input; }
 
 namespace stackshot::app {
 
+class ReplayRecorder;
+
 // The script at `path` ("" none, "-" standard input); throws ScriptError.
 std::vector<ScriptAction> LoadScript(const std::string& path);
 
@@ -21,6 +23,8 @@ public:
     explicit ScriptActions(engine::Input& input) : input_(input) {}
     bool quit = false;
     std::string error;
+    // Told of the actions that reach the game without the finger (buy, win, lose).
+    ReplayRecorder* recorder = nullptr;
 
     void Run(const ScriptAction& a);
 

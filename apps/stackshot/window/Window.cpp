@@ -17,6 +17,9 @@
 #include "apps/stackshot/autoplay/LevelResults.h"
 #include "apps/stackshot/ScriptRunner.h"
 #include "apps/stackshot/Session.h"
+#include "apps/stackshot/replay/ReplayPlayer.h"
+#include "apps/stackshot/replay/ReplayRecorder.h"
+#include "apps/stackshot/replay/ReplaySetup.h"
 #include "engine/input/Input.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameWatch.h"
@@ -45,8 +48,12 @@ using engine::platform::Window;
 constexpr int kDefaultFrameRate = 60;
 
 // Needs the window's context current; draws offscreen at the asked size.
-int RunScreenshot(const Options& o) {
-    Session session(o);
+int RunScreenshot(const Options& given) {
+    // A replay's picture: the recorded run's seed, screen and stored values.
+    std::optional<Replay> replay;
+    if (!given.replayPath.empty() && !(replay = OpenReplay(given))) return 1;
+    const Options o = replay ? ReplayedOptions(given, *replay) : given;
+    Session session(o, replay ? ReplayedStore(*replay) : nullptr);
     engine::Runtime& rt = session.runtime();
     engine::gl::Renderer renderer;
     engine::gl::RenderTarget target(o.width, o.height);
@@ -65,14 +72,36 @@ int RunScreenshot(const Options& o) {
         script.OnEvent(type, rt.clock().time);
         if (autopilot) autopilot->OnEvent(type);
     });
+    const float step = replay ? replay->step : 1.0f / kDefaultFrameRate;
+    std::optional<ReplayRecorder> recorder;
+    if (!o.recordPath.empty()) recorder.emplace(rt.Service<engine::Input>(), o, step);
+    actions.recorder = recorder ? &*recorder : nullptr;
+    std::optional<ReplayPlayer> player;
+    if (replay) player.emplace(*replay, rt.Service<engine::Input>(), actions);
     session.Start();
-    const int count = std::max(1, static_cast<int>(std::lround(o.seconds.value_or(0) * kDefaultFrameRate)));
-    const float dt = 1.0f / kDefaultFrameRate;
+    const double seconds = o.seconds.value_or(0);
+    const int count = std::max(1, static_cast<int>(std::lround(seconds * kDefaultFrameRate)));
     int frame = 0;
-    for (; frame < count && !actions.quit; ++frame) {
+    double played = 0;
+    // A replay plays its own steps up to the moment asked (its last frame at most).
+    auto more = [&] {
+        if (player) return frame < player->frames() && (frame == 0 || played + 1e-9 < seconds);
+        return frame < count;
+    };
+    for (; more() && !actions.quit; ++frame) {
         script.Poll(rt.clock().time, [&](const ScriptAction& a) { actions.Run(a); });
+        float dt = step;
         if (autopilot) autopilot->BeforeFrame(dt);
+        if (player) dt = player->BeforeStep(frame);
+        if (recorder) recorder->BeforeStep(dt);
         rt.Step(dt);
+        played += dt;
+    }
+    if (recorder) {
+        if (const std::string failure = recorder->Write(o.recordPath); !failure.empty()) {
+            std::fprintf(stderr, "stackshot: %s\n", failure.c_str());
+            return session.ExitStatus(1);
+        }
     }
     if (!actions.error.empty()) {
         std::fprintf(stderr, "stackshot: %s\n", actions.error.c_str());
@@ -107,6 +136,9 @@ int RunInteractive(const Options& o, Window& window) {
         autopilot.emplace(rt.Service<engine::Input>(), o.levels, o.seed);
         raises = rt.Service<GameWatch>().WatchRaises([&](GameEventType type) { autopilot->OnEvent(type); });
     }
+    // --record: what the player does, with each frame's wall-clock step.
+    std::optional<ReplayRecorder> recorder;
+    if (!o.recordPath.empty()) recorder.emplace(rt.Service<engine::Input>(), o, 1.0f / kDefaultFrameRate);
     session.Start();
 
     double last = window.Time();
@@ -118,6 +150,7 @@ int RunInteractive(const Options& o, Window& window) {
         const double now = window.Time();
         const float dt = FrameDelta(last, now);
         if (autopilot) autopilot->BeforeFrame(dt);
+        if (recorder) recorder->BeforeStep(dt);
         rt.Step(dt);
         last = now;
         window.SwapBuffers();
@@ -128,6 +161,13 @@ int RunInteractive(const Options& o, Window& window) {
     }
     window.SetInput(nullptr);
     if (autopilot) std::fputs(FormatResults(autopilot->Results()).c_str(), stdout);
+    if (recorder) {
+        if (const std::string failure = recorder->Write(o.recordPath); !failure.empty()) {
+            std::fprintf(stderr, "stackshot: %s\n", failure.c_str());
+            return session.ExitStatus(1);
+        }
+        std::printf("stackshot: recorded %lld frames in %s\n", recorder->recording().frames, o.recordPath.c_str());
+    }
     return session.ExitStatus(0);
 }
 
