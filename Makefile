@@ -14,8 +14,8 @@ CMAKE_FLAGS ?=
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all setup build play test test-plain test-sanitized bench soak screenshots fuzz clean content-fields \
-        setup-web web web-tests serve test-web test-wasm test-browser bench-web format format-check
+.PHONY: all setup build play test test-plain test-sanitized replays bench soak screenshots fuzz clean \
+        content-fields setup-web web web-tests serve test-web test-wasm test-browser bench-web format format-check
 
 all: build
 
@@ -63,6 +63,11 @@ format:
 format-check:
 	@scripts/setup.sh format
 	@scripts/format.sh --check
+
+# The golden replays of tests/replays/, recorded anew on purpose after a change
+# that is meant to alter a level's outcome (the suite shows what changed).
+replays: build
+	@scripts/record-replays.sh $(BUILD)/stackshot
 
 # docs/screenshots/: the main menu, mid-run, the finish and the success panel,
 # and the main menu at 1080x2400 and 768x1024.
