@@ -16,7 +16,7 @@ int Run(const stackshot::app::Options& options, const char* argv0) {
     switch (options.mode) {
         case Options::Mode::Help: std::fputs(Usage(), stdout); return 0;
         case Options::Mode::Validate: return RunValidate(options);
-        case Options::Mode::Map: return RunMap(options);
+        case Options::Mode::Map: return RunMap(options, argv0);
         case Options::Mode::Balance: return RunBalance(options, argv0);
         case Options::Mode::Headless: return RunHeadless(options);
         case Options::Mode::Window: return RunWindow(options);

@@ -1,6 +1,10 @@
 #pragma once
+// `stackshot map LEVEL --out FILE.svg` and `stackshot map --all DIR`: a level's
+// map (MapSvg), with the autoplay's way over it, written where asked; with
+// --all one file a level, DIR/Level<N>.svg, N counted as the progression plays.
 namespace stackshot::app {
 struct Options;
-// `stackshot map`: a level's map to --out, or every level's into --all; the exit status.
-int RunMap(const Options& options);
+// The exit status; a failure is said in one line on standard error.
+// `argv0`: how this program was started, should its own file not be found.
+int RunMap(const Options& options, const char* argv0);
 }  // namespace stackshot::app
