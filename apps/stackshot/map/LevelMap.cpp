@@ -1,39 +1,15 @@
 #include "apps/stackshot/map/LevelMap.h"
 
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "apps/stackshot/rawcontent/RawAssets.h"
 #include "apps/stackshot/svg/Svg.h"
 
 namespace stackshot::app {
 namespace {
 using nlohmann::json;
-namespace fs = std::filesystem;
-
-// Every JSON asset of the content by its type, parsed. The files were checked
-// by the loader before; one that does not parse here is skipped.
-std::multimap<std::string, json> AssetsByType(const std::string& contentDir) {
-    std::multimap<std::string, json> out;
-    for (const auto& entry : fs::recursive_directory_iterator(contentDir)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        json j = json::parse(in, nullptr, /*allow_exceptions=*/false);
-        if (j.is_object() && j.contains("type") && j["type"].is_string()) out.emplace(j["type"].get<std::string>(), j);
-    }
-    return out;
-}
-
-const json* Named(const std::multimap<std::string, json>& assets, const std::string& type, const std::string& key,
-                  const std::string& value) {
-    auto [from, to] = assets.equal_range(type);
-    for (auto it = from; it != to; ++it)
-        if (it->second.value(key, "") == value) return &it->second;
-    return nullptr;
-}
 
 std::string Shown(const json& v) {
     if (v.is_string()) return v.get<std::string>();
@@ -50,7 +26,7 @@ std::string Shown(const json& v) {
 }
 
 // The chapters of the progression, each a list of its levels' scenes.
-std::vector<std::vector<std::string>> Chapters(const std::multimap<std::string, json>& assets) {
+std::vector<std::vector<std::string>> Chapters(const RawAssets& assets) {
     auto it = assets.find("GameLevelSystem");
     if (it == assets.end()) throw std::runtime_error("the content has no level progression");
     std::vector<std::vector<std::string>> out;
@@ -58,7 +34,7 @@ std::vector<std::vector<std::string>> Chapters(const std::multimap<std::string, 
         out.emplace_back();
         for (const json& level : chapter.value("levels", json::array())) {
             if (!level.is_string()) continue;
-            const json* asset = Named(assets, "GameLevel", "name", level.get<std::string>());
+            const json* asset = FindRawAsset(assets, "GameLevel", "name", level.get<std::string>());
             out.back().push_back(asset ? asset->value("sceneNameToLoad", "") : "");
         }
     }
@@ -84,13 +60,13 @@ const std::string* MapObject::Value(const std::string& key) const {
 
 std::vector<std::string> ProgressionScenes(const std::string& contentDir) {
     std::vector<std::string> out;
-    for (auto& chapter : Chapters(AssetsByType(contentDir)))
+    for (auto& chapter : Chapters(ReadRawAssets(contentDir)))
         for (auto& scene : chapter) out.push_back(scene);
     return out;
 }
 
 LevelMap ReadLevelMap(const std::string& contentDir, int level) {
-    const auto assets = AssetsByType(contentDir);
+    const auto assets = ReadRawAssets(contentDir);
     LevelMap map;
     map.level = level;
     int n = 0;
@@ -106,7 +82,7 @@ LevelMap ReadLevelMap(const std::string& contentDir, int level) {
     if (map.scene.empty())
         throw std::runtime_error("no level " + std::to_string(level) + ": the content's progression has " +
                                  std::to_string(n) + " levels");
-    const json* layout = Named(assets, "LevelLayout", "scene", map.scene);
+    const json* layout = FindRawAsset(assets, "LevelLayout", "scene", map.scene);
     if (!layout) throw std::runtime_error("level " + std::to_string(level) + " (" + map.scene + ") has no layout");
     map.length = layout->value("length", 200.0);
     if (auto config = assets.find("GameConfig"); config != assets.end())
