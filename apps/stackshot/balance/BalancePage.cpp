@@ -44,7 +44,7 @@ std::string Chart(const std::vector<std::vector<LevelStats>>& series, size_t mea
 
     std::ostringstream o;
     o << "<figure class=\"chart\" data-measure=\"" << m.key << "\"><figcaption>" << m.title << " (" << Escape(m.unit)
-      << "), per level: median, quartiles, lowest to highest</figcaption>\n";
+      << "): median, quartiles, lowest to highest</figcaption>\n";
     o << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Num(kW) << "\" height=\"" << Num(kH)
       << "\" viewBox=\"0 0 " << Num(kW) << " " << Num(kH) << "\" font-family=\"sans-serif\" font-size=\"10\">\n";
     for (int t = 0; t <= 5; ++t) {
@@ -158,7 +158,7 @@ std::string BalancePage(const std::vector<BalanceJob>& jobs, const BalancePageIn
 
     std::ostringstream o;
     o << "<!doctype html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Stackshot balance report</title>\n"
-         "<style>body{font-family:sans-serif;margin:24px;color:#111827}figure{display:inline-block;width:470px;margin:8px;vertical-align:top}"
+         "<style>body{font-family:sans-serif;margin:24px;color:#111827}figure{display:inline-block;width:460px;margin:6px;vertical-align:top}"
          "figcaption{font-size:13px;font-weight:bold}table{border-collapse:collapse;font-size:12px;margin:8px 0}"
          "td,th{border:1px solid #d1d5db;padding:3px 6px;text-align:right}td:first-child{text-align:left}"
          "tr.changed{background:#fef3c7}pre{font-size:12px;background:#f9fafb;padding:8px}"
@@ -168,7 +168,7 @@ std::string BalancePage(const std::vector<BalanceJob>& jobs, const BalancePageIn
       << info.seedTo << " (" << seeds << " seeds), each from a fresh player; build " << Escape(info.build) << "; "
       << Num(info.wallSeconds, 2) << " s of wall time with up to " << info.parallel << " processes.</p>\n<p class=\"key\">";
     for (size_t s = 0; s < jobs.size(); ++s)
-        o << "<span style=\"background:" << kSeriesColour[s] << "\"></span>" << kSeriesName[s] << ": content "
+        o << "<span style=\"background:" << kSeriesColour[s] << "\"></span>" << kSeriesName[s] << ": "
           << Escape(jobs[s].contentDir) << " (" << Escape(s < info.contentHashes.size() ? info.contentHashes[s] : "") << ")";
     o << "</p>\n<section class=\"charts\">\n";
     for (size_t m = 0; m < BalanceMeasures().size(); ++m) o << Chart(series, m, info.levels);
