@@ -28,3 +28,10 @@ shot finish 37 "$tmp/five.db" --autoplay
 shot success-panel 23.5 /dev/null --autoplay
 menu main-menu-1080x2400 1080x2400
 menu main-menu-768x1024 768x1024
+
+# The designers' pictures: the third level's map, and a balance report over
+# 32 seeds of ten levels whose charts Debian's chromium photographs.
+build/stackshot map 3 --out "$out/level3-map.svg" --content content >/dev/null
+build/stackshot balance --levels 10 --seeds 1-32 --out "$tmp/balance" --content content >/dev/null
+chromium --headless --no-sandbox --disable-gpu --no-first-run --hide-scrollbars --window-size=1000,1120 \
+  --screenshot="$out/balance-report.png" "file://$tmp/balance/index.html" >/dev/null 2>&1
