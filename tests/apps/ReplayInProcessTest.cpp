@@ -1,7 +1,7 @@
-// A golden replay played inside this process rather than by the binary: the
-// same program code plays a recording made by the native build to the kept
-// summary. The browser build's suite runs this under node, so a recording
-// made on the desktop is shown to play the same in the wasm build.
+// The golden replays played inside this process rather than by the binary:
+// the same program code plays the native build's recordings to the kept
+// summaries. The browser build's suite runs this under node, so recordings
+// made on the desktop are shown to play the same in the wasm build.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -26,28 +26,34 @@ std::string Read(const std::string& path) {
     return s.str();
 }
 
-TEST(GoldenReplayInProcess, TheFirstLevelPlaysToItsKeptSummary) {
-    // The run has a runtime of its own: what earlier tests of this process left
-    // behind is not the replay's.
-    const std::string dir = std::string(STACKSHOT_SOURCE_DIR) + "/tests/replays";
+// Plays `replay` in this process and returns the summary it writes. Each run
+// has a runtime of its own, so what earlier runs left behind is not the replay's.
+std::string PlayInProcess(const std::string& replay) {
     char reportPath[] = "/tmp/stackshot-inprocess-XXXXXX";
     const int fd = mkstemp(reportPath);
-    ASSERT_GE(fd, 0);
+    if (fd < 0) return "no report file";
+    close(fd);
     app::Options o;
     o.mode = app::Options::Mode::Headless;
     o.contentDir = STACKSHOT_CONTENT_DIR;
-    o.replayPath = dir + "/Level1.replay";
+    o.replayPath = replay;
     o.reportPath = reportPath;
     const int status = app::RunHeadless(o);
-    ASSERT_EQ(status, 0);
-
     nlohmann::ordered_json summary;
     std::istringstream lines(Read(reportPath));
     for (std::string line; std::getline(lines, line);)
         if (line.find("\"summary\"") != std::string::npos) summary = nlohmann::ordered_json::parse(line)["summary"];
     std::remove(reportPath);
-    ASSERT_TRUE(summary.is_object());
-    EXPECT_EQ(app::FormatSummary(summary), Read(dir + "/Level1.summary"));
+    if (status != 0 || !summary.is_object()) return "the replay failed with status " + std::to_string(status);
+    return app::FormatSummary(summary);
+}
+
+TEST(GoldenReplayInProcess, EveryLevelPlaysToItsKeptSummary) {
+    const std::string dir = std::string(STACKSHOT_SOURCE_DIR) + "/tests/replays";
+    for (int n = 1; n <= 10; ++n) {
+        const std::string name = dir + "/Level" + std::to_string(n);
+        EXPECT_EQ(PlayInProcess(name + ".replay"), Read(name + ".summary")) << "Level" << n;
+    }
 }
 
 }  // namespace
