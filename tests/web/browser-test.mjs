@@ -13,7 +13,8 @@
 //   node tests/web/browser-test.mjs [--site build-web]
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
-import { mkdirSync, rmSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { serve } from '../../web/serve.mjs';
 import { freshProfile, launch } from './chromium.mjs';
@@ -87,8 +88,8 @@ async function main() {
   const profile = freshProfile();
   let context = await launch(profile, PHONE);
   try {
-    // The menu, on a canvas at the phone's pixel density.
-    let page = await open(context, base + analytics);
+    // The menu, on a canvas at the phone's pixel density (recording what the finger does).
+    let page = await open(context, base + analytics + '&record=1');
     await until(page, 'the main menu', () => window.stackshot.state().panels.includes('Main'));
     let s = await state(page);
     assert.deepEqual(s.canvas, [720, 1280], 'the canvas draws at the device pixel ratio');
@@ -124,6 +125,28 @@ async function main() {
     assert.ok(after > before + 0.5, `the runner moved right: x ${before} -> ${after}`);
     await shot(page, '3-swiped');
     log(`a swipe moves the runner (x ${before} -> ${after})`);
+
+    // The page's recording holds the tap and the swipe; played by the native
+    // build (where it is built) it ends where the page's runner is now.
+    const [recording, seen] = await page.evaluate(() => [window.stackshot.recording(), window.stackshot.state()]);
+    const [header, ...events] = recording.trim().split('\n').map((line) => JSON.parse(line));
+    assert.equal(header.format, 'stackshot replay');
+    assert.match(header.build, / wasm32 /);
+    assert.deepEqual(header.screen, [720, 1280]);
+    assert.ok(events.some((e) => e[1] === 'down') && events.filter((e) => e[1] === 'move').length >= 12,
+              `the tap and the swipe are recorded: ${events.length} events`);
+    const native = join(site, '..', 'build', 'stackshot');
+    if (existsSync(native)) {
+      const file = join(shots, 'page.replay');
+      writeFileSync(file, recording);
+      const out = execFileSync(native, ['--replay', file, '--content', join(site, '..', 'content')], { encoding: 'utf8' });
+      const x = /player at +x (-?[0-9.]+),/.exec(out);
+      assert.ok(x, out);
+      assert.equal(Number(x[1]), seen.runnerX, 'the native build plays the page\'s recording to the same place');
+      log(`the page's recording (${events.length} events) plays natively to the same runner x ${seen.runnerX}`);
+    } else {
+      log(`the page's recording holds ${events.length} events (no native build here to play it)`);
+    }
     await page.close();
 
     // The autoplay wins Level1; its Continue leads to "Level 2".

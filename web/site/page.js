@@ -5,9 +5,11 @@
 // read-only view of the game's state as window.stackshot.
 //
 // Address parameters: autoplay=1, levels=N, seed=S (the autoplay plays N levels
-// with that seed), analytics=URL (where level reports are posted), scale=F (a
-// fixed render scale, 0.25 to 1; without it the page picks one), safe-area=T,B,L,R
-// (canvas pixels a notch covers at the top, bottom, left and right).
+// with that seed), record=1 (what the player does is recorded: recording()
+// gives it as a replay file for `stackshot --replay`), analytics=URL (where
+// level reports are posted), scale=F (a fixed render scale, 0.25 to 1; without
+// it the page picks one), safe-area=T,B,L,R (canvas pixels a notch covers at
+// the top, bottom, left and right).
 (function () {
   'use strict';
   const canvas = document.getElementById('canvas');
@@ -33,6 +35,11 @@
     state() {
       if (!view.started) return null;
       return JSON.parse(Module.UTF8ToString(Module._stackshot_state()));
+    },
+    // With record=1, the run so far as a replay file's text ('' otherwise).
+    recording() {
+      if (!view.started) return '';
+      return Module.UTF8ToString(Module._stackshot_recording());
     },
     // Frames per second over the next `seconds`, as the browser presented them.
     measure(seconds) { return meter.measure(seconds); },
@@ -147,6 +154,8 @@
   // ---- the game's program ----
   const args = [];
   if (params.get('autoplay') === '1') args.push('--autoplay');
+  // The page keeps the recording; the path only switches it on.
+  if (params.get('record') === '1') args.push('--record', 'page');
   for (const [param, flag] of [['levels', '--levels'], ['seed', '--seed'], ['analytics', '--analytics-url'],
                                ['safe-area', '--safe-area']])
     if (params.has(param)) args.push(flag, params.get(param));

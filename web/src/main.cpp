@@ -6,13 +6,16 @@
 // the desktop window.
 //
 // stackshot_state() is a read-only view of the game for tests and tools: it
-// reads what the report's summary reads and changes nothing.
+// reads what the report's summary reads and changes nothing. With ?record=1
+// the page records what the player does; stackshot_recording() hands the
+// recording so far out as a replay file's text, for `stackshot --replay`.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,8 @@
 #include "apps/stackshot/Session.h"
 #include "apps/stackshot/Summary.h"
 #include "apps/stackshot/autoplay/Autopilot.h"
+#include "apps/stackshot/replay/ReplayFile.h"
+#include "apps/stackshot/replay/ReplayRecorder.h"
 #include "apps/stackshot/window/ClipNames.h"
 #include "apps/stackshot/window/FrameClock.h"
 #include "apps/stackshot/window/FrameRenderer.h"
@@ -63,6 +68,7 @@ public:
             raises_ = rt.Service<GameWatch>().WatchRaises([this](GameEventType type) { autopilot_->OnEvent(type); });
         }
         SeedGame(o.seed);
+        if (!o.recordPath.empty()) recorder_.emplace(rt.Service<engine::Input>(), o, 1.0f / 60.0f);
         session_.Start();
         last_ = Now();
     }
@@ -73,6 +79,7 @@ public:
         const float dt = FrameDelta(last_, now);
         last_ = now;
         if (autopilot_) autopilot_->BeforeFrame(dt);
+        if (recorder_) recorder_->BeforeStep(dt);
         session_.runtime().Step(dt);
         stepMs_ = (Now() - now) * 1000.0;
     }
@@ -100,6 +107,14 @@ public:
                       {"quadVertices", d.quadVertices}};
         v["canvas"] = {canvas_.width(), canvas_.height()};
         return v.dump();
+    }
+
+    // The recording so far as a replay file's text; empty when not recording.
+    std::string Recording() const {
+        if (!recorder_) return "";
+        std::ostringstream out;
+        WriteReplay(out, recorder_->recording());
+        return out.str();
     }
 
 private:
@@ -135,6 +150,7 @@ private:
     FrameRenderer frames_;
     std::optional<Autopilot> autopilot_;
     GameWatch::Handle raises_;  // after the autopilot it calls, so it ends first
+    std::optional<ReplayRecorder> recorder_;
     double last_ = 0;
     double stepMs_ = 0;
 };
@@ -149,6 +165,11 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* stackshot_state() {
     using namespace stackshot::app;
     stateText = thePage ? thePage->State() : "null";
+    return stateText.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* stackshot_recording() {
+    using namespace stackshot::app;
+    stateText = thePage ? thePage->Recording() : "";
     return stateText.c_str();
 }
 }
