@@ -144,10 +144,7 @@ TEST(BalanceReport, BadInputIsRefusedInOneLine) {
         const auto r = RunProcess(STACKSHOT_BINARY, args);
         SCOPED_TRACE(args[2] + " " + args.back());
         EXPECT_NE(r.exitCode, 0);
-        std::istringstream in(r.err);
-        int own = 0;
-        for (std::string line; std::getline(in, line);) own += line.rfind("stackshot: ", 0) == 0;
-        EXPECT_EQ(own, 1) << r.err;
+        EXPECT_EQ(testing::OwnErrorLines(r.err), 1) << r.err;
     }
     EXPECT_FALSE(std::filesystem::exists(dir + "/a"));
 }

@@ -38,14 +38,6 @@ std::vector<std::string> LayoutKinds(const std::string& scene) {
     return kinds;
 }
 
-// The program's own lines on standard error (the engine's log and the usage aside).
-int OwnLines(const std::string& err) {
-    std::istringstream in(err);
-    int n = 0;
-    for (std::string line; std::getline(in, line);) n += line.rfind("stackshot: ", 0) == 0;
-    return n;
-}
-
 std::vector<std::smatch> Matches(const std::string& text, const std::regex& re) {
     return {std::sregex_iterator(text.begin(), text.end(), re), std::sregex_iterator()};
 }
@@ -112,7 +104,7 @@ TEST(LevelMapCommand, BadInputIsRefusedInOneLine) {
         const auto r = RunProcess(STACKSHOT_BINARY, args);
         SCOPED_TRACE(args[1]);
         EXPECT_NE(r.exitCode, 0);
-        EXPECT_EQ(OwnLines(r.err), 1) << r.err;
+        EXPECT_EQ(testing::OwnErrorLines(r.err), 1) << r.err;
     }
     EXPECT_FALSE(std::filesystem::exists(dir + "/x.svg"));
 }

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -15,16 +14,10 @@
 #include "apps/stackshot/Headless.h"
 #include "apps/stackshot/Options.h"
 #include "apps/stackshot/Summary.h"
+#include "tests/support/Process.h"
 
 namespace stackshot {
 namespace {
-
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Plays `replay` in this process and returns the summary it writes. Each run
 // has a runtime of its own, so what earlier runs left behind is not the replay's.
@@ -40,7 +33,7 @@ std::string PlayInProcess(const std::string& replay) {
     o.reportPath = reportPath;
     const int status = app::RunHeadless(o);
     nlohmann::ordered_json summary;
-    std::istringstream lines(Read(reportPath));
+    std::istringstream lines(testing::ReadFile(reportPath));
     for (std::string line; std::getline(lines, line);)
         if (line.find("\"summary\"") != std::string::npos) summary = nlohmann::ordered_json::parse(line)["summary"];
     std::remove(reportPath);
@@ -52,7 +45,7 @@ TEST(GoldenReplayInProcess, EveryLevelPlaysToItsKeptSummary) {
     const std::string dir = std::string(STACKSHOT_SOURCE_DIR) + "/tests/replays";
     for (int n = 1; n <= 10; ++n) {
         const std::string name = dir + "/Level" + std::to_string(n);
-        EXPECT_EQ(PlayInProcess(name + ".replay"), Read(name + ".summary")) << "Level" << n;
+        EXPECT_EQ(PlayInProcess(name + ".replay"), testing::ReadFile(name + ".summary")) << "Level" << n;
     }
 }
 

@@ -21,13 +21,6 @@ int Lines(const std::string& text) {
     for (char c : text) n += c == '\n';
     return n;
 }
-// The program's own lines on standard error (the engine's log lines aside).
-int OwnLines(const std::string& err) {
-    std::istringstream in(err);
-    int n = 0;
-    for (std::string line; std::getline(in, line);) n += line.rfind("stackshot: ", 0) == 0;
-    return n;
-}
 
 // The first level played by a script: the press that starts the run, steering both ways and a second press after the finger was lifted.
 constexpr const char* kScript =
@@ -86,14 +79,14 @@ TEST_F(ReplayRun, OtherContentIsRefusedInOneLine) {
     const auto refused = Play(Replay(), content);
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(OwnLines(refused.err), 1) << refused.err;
+    EXPECT_EQ(testing::OwnErrorLines(refused.err), 1) << refused.err;
     EXPECT_NE(refused.err.find("recorded with other content"), std::string::npos) << refused.err;
 
     // Asked to, it plays and says so, still in one line.
     const auto anyway = RunProcess(STACKSHOT_BINARY, {"--replay", Replay(), "--content", content, "--allow-other-content"});
     EXPECT_EQ(anyway.exitCode, 0) << anyway.err;
     EXPECT_EQ(anyway.out, recorded_.out);
-    EXPECT_EQ(OwnLines(anyway.err), 1) << anyway.err;
+    EXPECT_EQ(testing::OwnErrorLines(anyway.err), 1) << anyway.err;
 }
 
 TEST_F(ReplayRun, AnotherBuildIsSaidInOneLineBeforeItPlays) {
@@ -104,7 +97,7 @@ TEST_F(ReplayRun, AnotherBuildIsSaidInOneLineBeforeItPlays) {
     const auto played = Play(dir_ + "/other-build.replay");
     EXPECT_EQ(played.exitCode, 0) << played.err;
     EXPECT_EQ(played.out, recorded_.out);
-    EXPECT_EQ(OwnLines(played.err), 1) << played.err;
+    EXPECT_EQ(testing::OwnErrorLines(played.err), 1) << played.err;
     EXPECT_NE(played.err.find("recorded by another build"), std::string::npos) << played.err;
 }
 
@@ -115,7 +108,7 @@ TEST_F(ReplayRun, ADamagedRecordingIsRefusedWithItsLine) {
     const auto refused = Play(dir_ + "/damaged.replay");
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(OwnLines(refused.err), 1) << refused.err;
+    EXPECT_EQ(testing::OwnErrorLines(refused.err), 1) << refused.err;
     EXPECT_NE(refused.err.find("replay line " + std::to_string(Lines(text))), std::string::npos) << refused.err;
 }
 

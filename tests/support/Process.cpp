@@ -61,4 +61,11 @@ void WriteFile(const std::string& path, const std::string& text) {
     out << text;
 }
 
+int OwnErrorLines(const std::string& err) {
+    std::istringstream in(err);
+    int n = 0;
+    for (std::string line; std::getline(in, line);) n += line.rfind("stackshot: ", 0) == 0;
+    return n;
+}
+
 }  // namespace stackshot::testing

@@ -17,6 +17,9 @@ ProcessResult RunProcess(const std::string& binary, const std::vector<std::strin
 // A unique empty directory under the system's temporary directory.
 std::string MakeTempDir(const std::string& prefix);
 std::string ReadFile(const std::string& path);
+// How many lines of a run's standard error are the program's own ("stackshot: ..."),
+// the engine's log lines and the usage text aside.
+int OwnErrorLines(const std::string& err);
 void WriteFile(const std::string& path, const std::string& text);
 
 }  // namespace stackshot::testing
