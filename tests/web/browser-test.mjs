@@ -126,8 +126,16 @@ async function main() {
     await shot(page, '3-swiped');
     log(`a swipe moves the runner (x ${before} -> ${after})`);
 
-    // The page's recording holds the tap and the swipe; played by the native
-    // build (where it is built) it ends where the page's runner is now.
+    // The page's recording holds the tap and the swipes; played by the native
+    // build (where it is built) it ends where the page's runner is now. A short
+    // swipe back first, so that the runner stands off the side's limit.
+    await touch('touchStart', 200);
+    for (let i = 1; i <= 3; ++i) {
+      await touch('touchMove', 200 - i * 4);
+      await page.waitForTimeout(30);
+    }
+    await touch('touchEnd');
+    await page.waitForTimeout(300);
     const [recording, seen] = await page.evaluate(() => [window.stackshot.recording(), window.stackshot.state()]);
     const [header, ...events] = recording.trim().split('\n').map((line) => JSON.parse(line));
     assert.equal(header.format, 'stackshot replay');
@@ -142,7 +150,9 @@ async function main() {
       const out = execFileSync(native, ['--replay', file, '--content', join(site, '..', 'content')], { encoding: 'utf8' });
       const x = /player at +x (-?[0-9.]+),/.exec(out);
       assert.ok(x, out);
+      assert.ok(Math.abs(seen.runnerX) < 4, `the runner stands off the side: x ${seen.runnerX}`);
       assert.equal(Number(x[1]), seen.runnerX, 'the native build plays the page\'s recording to the same place');
+      assert.match(out, new RegExp(`run status +${seen.status}\\n`));
       log(`the page's recording (${events.length} events) plays natively to the same runner x ${seen.runnerX}`);
     } else {
       log(`the page's recording holds ${events.length} events (no native build here to play it)`);
