@@ -88,12 +88,16 @@ private:
 struct WindowScreenshot : testing::GameFixture {
     Picture Shoot(const char* seconds = "2", bool autoplay = false, const std::string& size = "720x1280") {
         const std::string dir = testing::MakeTempDir("screenshot");
-        const std::string png = dir + "/menu.png";
+        std::vector<std::string> options{"--seconds", seconds, "--prefs", dir + "/prefs.db", "--size", size};
+        if (autoplay) options.push_back("--autoplay");
+        return ShootWith(options, dir + "/menu.png");
+    }
+    // The binary's picture with `options` besides the screenshot's own, into `png`.
+    Picture ShootWith(const std::vector<std::string>& options, const std::string& png) {
         ChildWithoutLeakChecks noLeakChecks;
-        std::vector<std::string> args{"-a", "-s", "-screen 0 1280x1280x24", STACKSHOT_BINARY, "--screenshot",
-                                      png,  "--seconds", seconds, "--prefs", dir + "/prefs.db", "--content",
-                                      STACKSHOT_CONTENT_DIR, "--size", size};
-        if (autoplay) args.push_back("--autoplay");
+        std::vector<std::string> args{"-a", "-s", "-screen 0 1280x1280x24", STACKSHOT_BINARY, "--screenshot", png,
+                                      "--content", STACKSHOT_CONTENT_DIR};
+        args.insert(args.end(), options.begin(), options.end());
         const auto r = testing::RunProcess(kXvfbRun, args);
         EXPECT_EQ(r.exitCode, 0) << r.err;
         Picture pic;
@@ -347,6 +351,28 @@ TEST(WindowAutoplay, EndsAfterItsLevelsWithTheirTable) {
                                                   "--content", STACKSHOT_CONTENT_DIR});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("    1  won"), std::string::npos) << "no table of the level played: " << r.out << r.err;
+}
+
+// A moment of a replay is drawn as the run it recorded looked then: the same
+// picture as the scripted run itself drawn at that moment, and another one
+// a few seconds earlier.
+TEST_F(WindowScreenshot, AReplaysMomentIsDrawnAsTheRecordedRunWasThen) {
+    if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << kXvfbRun << " is missing: scripts/setup.sh window installs it";
+    const std::string dir = testing::MakeTempDir("replay-screenshot");
+    testing::WriteFile(dir + "/run.script", "on LevelLoaded+0.5 press 360 640\n2 drag -90\n3 drag 40\n");
+    const auto recorded = testing::RunProcess(STACKSHOT_BINARY, {"--headless", "--seed", "3", "--seconds", "6", "--script",
+                                                                 dir + "/run.script", "--prefs", dir + "/a.db", "--content",
+                                                                 STACKSHOT_CONTENT_DIR, "--record", dir + "/run.replay"});
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+    const Picture scripted = ShootWith({"--seed", "3", "--seconds", "5", "--script", dir + "/run.script", "--prefs",
+                                        dir + "/b.db"},
+                                       dir + "/scripted.png");
+    const Picture replayed = ShootWith({"--replay", dir + "/run.replay", "--seconds", "5"}, dir + "/replayed.png");
+    const Picture earlier = ShootWith({"--replay", dir + "/run.replay", "--seconds", "1"}, dir + "/earlier.png");
+    ASSERT_EQ(replayed.width, kWidth);
+    ASSERT_EQ(replayed.height, kHeight);
+    EXPECT_TRUE(replayed.rgb == scripted.rgb) << "the replay's moment differs from the scripted run's";
+    EXPECT_FALSE(replayed.rgb == earlier.rgb) << "a moment four seconds earlier looks the same";
 }
 
 }  // namespace
