@@ -19,8 +19,12 @@ std::string Shown(const json& v) {
     if (v.is_array()) {
         for (const json& e : v) out += (out.empty() ? "" : ",") + Shown(e);
     } else if (v.is_object()) {
-        // A gate side {"gateType": "FireRate", "value": 10} reads "FireRate 10".
-        for (const auto& [k, e] : v.items()) out += (out.empty() ? "" : " ") + (e.is_string() || k == "value" ? "" : k + " ") + Shown(e);
+        // A gate side reads "Damage 2.5 (brickHealth 3)": its stat and value first.
+        if (v.contains("gateType")) out = Shown(v["gateType"]) + (v.contains("value") ? " " + Shown(v["value"]) : "");
+        std::string rest;
+        for (const auto& [k, e] : v.items())
+            if (!(out.size() && (k == "gateType" || k == "value"))) rest += (rest.empty() ? "" : ", ") + k + " " + Shown(e);
+        if (!rest.empty()) out += out.empty() ? rest : " (" + rest + ")";
     }
     return out;
 }

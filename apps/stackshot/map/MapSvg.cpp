@@ -146,8 +146,9 @@ std::string Shape(const Frame& f, const MapObject& o, double& edge) {
                     const double x0 = left ? -half : 0, x1 = left ? 0 : half;
                     s << Rect(f.X(o.x + x0) + 1, f.Y(o.z - st.halfZ), f.X(o.x + x1) - 1, f.Y(o.z + st.halfZ), st.fill,
                               " fill-opacity=\"0.85\"");
+                    // The stat and value on the gate; the rest in the values column.
                     if (const std::string* v = o.Value(side))
-                        s << Text(f.X(o.x + (x0 + x1) / 2), f.Y(o.z) + 3, *v,
+                        s << Text(f.X(o.x + (x0 + x1) / 2), f.Y(o.z) + 3, v->substr(0, v->find(" (")),
                                   " font-size=\"8\" fill=\"#ffffff\" text-anchor=\"middle\"");
                 }
                 edge = f.X(o.x + half);
