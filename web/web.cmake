@@ -22,7 +22,8 @@ endif()
 # arrives as garbage), and sequences hand over without tail calls anyway. The
 # node suite runs with tail calls switched off, so a module that has one fails.
 set(WEB_FLAGS -fexceptions)
-add_compile_options(-Wall -Wextra ${WEB_FLAGS} -Wno-deprecated-experimental-coroutine)
+# Two roundings for a * b + c, as natively.
+add_compile_options(-Wall -Wextra -ffp-contract=off ${WEB_FLAGS} -Wno-deprecated-experimental-coroutine)
 option(STACKSHOT_WERROR "Treat compiler warnings as errors" OFF)
 if(STACKSHOT_WERROR)
   add_compile_options(-Werror)
