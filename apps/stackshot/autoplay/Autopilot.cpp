@@ -106,6 +106,7 @@ void Autopilot::EndRun(bool won) {
     current_.capacityFromAmphorae = now.amphoraCapacity - startStats_.amphoraCapacity;
     current_.stickmenPaidOut = now.stickmenPaidOut - startStats_.stickmenPaidOut;
     Release();
+    panelButton_.Reset();
     state_ = State::Ended;
     wait_ = -1;  // until a panel shows its button
 }
@@ -186,7 +187,10 @@ void Autopilot::Steer(float dt) {
 }
 
 void Autopilot::LeavePanel() {
-    engine::Button* button = engine::FindButton(current_.won ? "ContinueButton" : "RestartButton");
+    // The panel's button is looked up once per run end: a walk over every object
+    // each frame of the finish would cost more than the game's own step.
+    if (!panelButton_) panelButton_ = engine::FindButton(current_.won ? "ContinueButton" : "RestartButton");
+    engine::Button* button = panelButton_.Get();
     if (!button || !button->gameObject().activeInHierarchy()) return;
     if (wait_ < 0) wait_ = kPanelSettleFrames;
     if (wait_-- > 0) return;

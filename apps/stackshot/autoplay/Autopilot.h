@@ -9,6 +9,7 @@
 #include "apps/stackshot/autoplay/LevelResults.h"
 #include "apps/stackshot/autoplay/TrackFeatures.h"
 #include "engine/math/Vector.h"
+#include "engine/scene/Object.h"
 #include "game/core/GameEventType.h"
 #include "game/core/RunStats.h"
 
@@ -53,6 +54,8 @@ private:
     std::vector<Feature> features_;
     float lane_ = 0;
     int planFrame_ = 0;
+
+    engine::Ref<engine::Button> panelButton_;  // the ended run's panel button, once found
 
     std::vector<LevelResult> results_;
     LevelResult current_;
