@@ -89,6 +89,7 @@ void Autopilot::BeginResult() {
     startStats_ = RunStats::Get();
     lane_ = 0;
     planFrame_ = 0;
+    track_.Gather();
 }
 
 void Autopilot::EndRun(bool won) {
@@ -166,7 +167,8 @@ void Autopilot::Steer(float dt) {
         view.sideSpeed = kSideSpeed;
         if (player->Col()) view.halfWidth = player->Col()->size().x * 0.5f;
         if (auto* stats = PlayerStats::Instance()) view.fireRange = stats->FireRange();
-        ReadTrack(features_, at.z - kLookBehind, at.z + kLookAhead);
+        if (track_.Stale()) track_.Gather();
+        track_.Read(features_, at.z - kLookBehind, at.z + kLookAhead);
         lane_ = ChooseLane(view, features_, jitter_);
     }
     const SlideMovement* m = player->SlideMovement();

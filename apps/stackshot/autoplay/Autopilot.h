@@ -51,6 +51,7 @@ private:
     bool pressed_ = false;
     bool pendingPress_ = false;
     engine::Vector2 pointer_{};
+    TrackMap track_;  // gathered as each run starts
     std::vector<Feature> features_;
     float lane_ = 0;
     int planFrame_ = 0;

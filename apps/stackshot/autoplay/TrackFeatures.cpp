@@ -1,5 +1,8 @@
 #include "apps/stackshot/autoplay/TrackFeatures.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/runtime/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -44,52 +47,98 @@ void Add(std::vector<Feature>& out, Feature::Kind kind, const engine::Bounds& b,
     const engine::Vector3 lo = b.min(), hi = b.max();
     out.push_back({kind, lo.z, hi.z, lo.x, hi.x, worth});
 }
-
-void Classify(std::vector<Feature>& out, engine::Collider& collider) {
-    engine::GameObject& go = collider.gameObject();
-    const engine::Bounds b = collider.bounds();
-    using K = Feature::Kind;
-    if (go.GetComponent<Hazard>()) return Add(out, K::Touch, b, kLoseZone);
-    if (go.CompareTag("Obstacle")) return Add(out, K::Touch, b, kObstacle);
-    if (go.GetComponent<ForceBackOnTouch>()) return Add(out, K::Touch, b, kKnockBackPad);
-    if (go.CompareTag("Money")) return Add(out, K::Touch, b, kCoin);
-    if (auto* gate = go.GetComponent<Gate>(); gate && &collider == gate->gateCollider) {
-        // Standing planks make the pass worth nothing, but shots break them.
-        if (gate->CurrentPlankHealth() == 0) Add(out, K::Touch, b, GateWorth(gate->gateType, gate->currentValue));
-        return Add(out, K::Aim, b, kAimAtGate);
-    }
-    if (auto* gate = go.GetComponent<HighGate>()) return Add(out, K::Touch, b, GateWorth(gate->gateType, gate->value));
-    if (go.GetComponent<WeaponEvolveObject>()) return Add(out, K::Aim, b, kAimAtEvolution);
-    // The stack once, by its own volume, not once per piece.
-    if (go.GetComponent<AmphoraParent>()) return Add(out, K::Aim, b, kAimAtAmphora);
-    if (auto* card = go.GetComponentInParent<StickmanCard>()) {
-        Add(out, K::Touch, b, card->cardType == StickmanCard::CardType::Add ? kAddCard : kReplaceCard);
-        return Add(out, K::Aim, b, kAimAtCard);
-    }
-}
-// The runtime's list for the search, reused between frames: reading allocates nothing.
-struct ColliderSearch {
-    std::vector<engine::Collider*> colliders;
-};
 }  // namespace
 
-void ReadTrack(std::vector<Feature>& out, float fromZ, float toZ) {
-    out.clear();
-    engine::Runtime& rt = engine::Runtime::Current();
-    std::vector<engine::Collider*>& colliders = rt.Service<ColliderSearch>().colliders;
-    engine::SceneManager& scenes = rt.scenes();
+bool FeatureBefore(const Feature& a, const Feature& b) {
+    return std::tie(a.zMin, a.xMin, a.zMax, a.xMax, a.kind, a.worth) <
+           std::tie(b.zMin, b.xMin, b.zMax, b.xMax, b.kind, b.worth);
+}
+
+void TrackMap::Gather() {
+    entries_.clear();
+    scenes_.clear();
+    main_ = nullptr;
+    std::vector<engine::Collider*> colliders;
+    engine::SceneManager& scenes = engine::Runtime::Current().scenes();
     for (int i = 0; i < scenes.sceneCount(); ++i) {
         engine::Scene& scene = scenes.GetSceneAt(i);
-        if (scene.name() == LevelLoader::MainSceneName) continue;  // the runner, its tower and the interface
+        scenes_.push_back(&scene);
+        if (scene.name() == LevelLoader::MainSceneName) {
+            main_ = &scene;
+            continue;
+        }
         colliders.clear();
-        scene.FindObjectsOfType(colliders);
+        scene.FindObjectsOfType(colliders, true);
         for (engine::Collider* c : colliders) {
-            if (!c->IsActiveAndEnabled()) continue;
-            const engine::Bounds b = c->bounds();
-            if (b.max().z < fromZ || b.min().z > toZ) continue;
-            Classify(out, *c);
+            // The first that applies decides, as a player would judge the thing.
+            engine::GameObject& go = c->gameObject();
+            const auto add = [&](Thing thing, engine::Component* owner = nullptr) {
+                entries_.push_back({c, thing, owner});
+            };
+            if (go.GetComponent<Hazard>()) add(Thing::LoseZone);
+            else if (go.CompareTag("Obstacle")) add(Thing::Obstacle);
+            else if (go.GetComponent<ForceBackOnTouch>()) add(Thing::KnockBackPad);
+            else if (go.CompareTag("Money")) add(Thing::Coin);
+            else if (auto* gate = go.GetComponent<Gate>(); gate && c == gate->gateCollider) add(Thing::Gate, gate);
+            else if (auto* high = go.GetComponent<HighGate>()) add(Thing::HighGate, high);
+            else if (go.GetComponent<WeaponEvolveObject>()) add(Thing::Evolution);
+            // The stack once, by its own volume, not once per piece.
+            else if (go.GetComponent<AmphoraParent>()) add(Thing::Amphora);
+            else if (auto* card = go.GetComponentInParent<StickmanCard>()) add(Thing::Card, card);
         }
     }
+}
+
+bool TrackMap::Stale() const {
+    engine::SceneManager& scenes = engine::Runtime::Current().scenes();
+    if (scenes.sceneCount() != static_cast<int>(scenes_.size())) return true;
+    for (int i = 0; i < scenes.sceneCount(); ++i)
+        if (&scenes.GetSceneAt(i) != scenes_[static_cast<std::size_t>(i)]) return true;
+    return false;
+}
+
+void TrackMap::Read(std::vector<Feature>& out, float fromZ, float toZ) const {
+    out.clear();
+    using K = Feature::Kind;
+    for (const Entry& e : entries_) {
+        engine::Collider* c = e.collider.Get();
+        if (!c || !c->IsActiveAndEnabled()) continue;
+        const engine::Scene* scene = c->gameObject().scene();
+        if (!scene || scene == main_) continue;  // taken into the tower
+        const engine::Bounds b = c->bounds();
+        if (b.max().z < fromZ || b.min().z > toZ) continue;
+        engine::Component* owner = e.owner.Get();
+        switch (e.thing) {
+            case Thing::LoseZone: Add(out, K::Touch, b, kLoseZone); break;
+            case Thing::Obstacle: Add(out, K::Touch, b, kObstacle); break;
+            case Thing::KnockBackPad: Add(out, K::Touch, b, kKnockBackPad); break;
+            case Thing::Coin: Add(out, K::Touch, b, kCoin); break;
+            case Thing::Gate: {
+                if (!owner) break;
+                const auto& gate = static_cast<const Gate&>(*owner);
+                // Standing planks make the pass worth nothing, but shots break them.
+                if (gate.CurrentPlankHealth() == 0) Add(out, K::Touch, b, GateWorth(gate.gateType, gate.currentValue));
+                Add(out, K::Aim, b, kAimAtGate);
+                break;
+            }
+            case Thing::HighGate: {
+                if (!owner) break;
+                const auto& gate = static_cast<const HighGate&>(*owner);
+                Add(out, K::Touch, b, GateWorth(gate.gateType, gate.value));
+                break;
+            }
+            case Thing::Evolution: Add(out, K::Aim, b, kAimAtEvolution); break;
+            case Thing::Amphora: Add(out, K::Aim, b, kAimAtAmphora); break;
+            case Thing::Card: {
+                if (!owner) break;
+                const auto& card = static_cast<const StickmanCard&>(*owner);
+                Add(out, K::Touch, b, card.cardType == StickmanCard::CardType::Add ? kAddCard : kReplaceCard);
+                Add(out, K::Aim, b, kAimAtCard);
+                break;
+            }
+        }
+    }
+    std::sort(out.begin(), out.end(), FeatureBefore);
 }
 
 }  // namespace stackshot::app
