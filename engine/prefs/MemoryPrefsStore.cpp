@@ -4,9 +4,9 @@ namespace engine {
 
 bool MemoryPrefsStore::HasKey(const std::string& key) { return values_.contains(key); }
 
-void MemoryPrefsStore::DeleteKey(const std::string& key) { values_.erase(key); }
+void MemoryPrefsStore::Erase(const std::string& key) { values_.erase(key); }
 
-void MemoryPrefsStore::DeleteAll() { values_.clear(); }
+void MemoryPrefsStore::EraseAll() { values_.clear(); }
 
 std::vector<PrefsStore::Entry> MemoryPrefsStore::Entries() {
     std::vector<Entry> entries;

@@ -10,13 +10,13 @@ namespace engine {
 class MemoryPrefsStore final : public PrefsStore {
 public:
     bool HasKey(const std::string& key) override;
-    void DeleteKey(const std::string& key) override;
-    void DeleteAll() override;
     std::vector<Entry> Entries() override;
 
 protected:
     std::optional<PrefsValue> Read(const std::string& key) override;
     void Write(const std::string& key, ValueView value) override;
+    void Erase(const std::string& key) override;
+    void EraseAll() override;
 
 private:
     std::map<std::string, PrefsValue, std::less<>> values_;

@@ -21,6 +21,17 @@ T ReadAs(std::optional<PrefsValue>&& stored, T def) {
 }
 }  // namespace
 
+void PrefsStore::DeleteAll() {
+    for (auto& [key, stamp] : stamps_) stamp = NextStamp();
+    EraseAll();
+}
+
+const std::uint64_t& PrefsStore::KeyStamp(const std::string& key) {
+    auto it = stamps_.find(key);
+    if (it == stamps_.end()) it = stamps_.emplace(key, NextStamp()).first;
+    return it->second;
+}
+
 int PrefsStore::GetInt(const std::string& key, int def) { return ReadAs(Read(key), def); }
 float PrefsStore::GetFloat(const std::string& key, float def) { return ReadAs(Read(key), def); }
 std::string PrefsStore::GetString(const std::string& key, std::string def) {

@@ -8,6 +8,13 @@
 // Changes that belong together (a purchase's price and level) are made inside a
 // group: a store that persists keeps either all of them or none, whatever stops
 // the process half-way. Groups nest; the outermost one stores.
+//
+// A key's stamp changes whenever the key is written or deleted: a value read from
+// the store and kept in memory is still what the store holds while the key's
+// stamp is the one it was read at (CachedPref.h keeps values that way).
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,13 +44,23 @@ public:
     int GetInt(const std::string& key, int def = 0);
     float GetFloat(const std::string& key, float def = 0);
     std::string GetString(const std::string& key, std::string def = "");
-    void SetInt(const std::string& key, int value) { Write(key, ValueView(value)); }
-    void SetFloat(const std::string& key, float value) { Write(key, ValueView(value)); }
-    void SetString(const std::string& key, std::string_view value) { Write(key, ValueView(value)); }
+    void SetInt(const std::string& key, int value) { WriteStamped(key, ValueView(value)); }
+    void SetFloat(const std::string& key, float value) { WriteStamped(key, ValueView(value)); }
+    void SetString(const std::string& key, std::string_view value) { WriteStamped(key, ValueView(value)); }
+    void DeleteKey(const std::string& key) {
+        Touch(key);
+        Erase(key);
+    }
+    void DeleteAll();
+
+    // Lives as long as the store: a copy kept elsewhere tells whether the store it
+    // came from still exists (another store may be made at the same address).
+    const std::shared_ptr<const bool>& LifeToken() const { return alive_; }
+    // The stamp of `key`, which changes with each write or delete of it. The
+    // reference lives as long as the store; the first call for a key allocates.
+    const std::uint64_t& KeyStamp(const std::string& key);
 
     virtual bool HasKey(const std::string& key) = 0;
-    virtual void DeleteKey(const std::string& key) = 0;
-    virtual void DeleteAll() = 0;
     // Every entry, sorted by key (byte order).
     virtual std::vector<Entry> Entries() = 0;
 
@@ -67,6 +84,8 @@ protected:
 
     virtual std::optional<PrefsValue> Read(const std::string& key) = 0;
     virtual void Write(const std::string& key, ValueView value) = 0;
+    virtual void Erase(const std::string& key) = 0;
+    virtual void EraseAll() = 0;
     // The outermost group opened and closed; a store without storage ignores both.
     virtual void OnGroupBegin() {}
     virtual void OnGroupEnd() {}
@@ -77,9 +96,23 @@ protected:
 
     // For stores that hand their calls on to another store.
     static std::optional<PrefsValue> ReadFrom(PrefsStore& store, const std::string& key) { return store.Read(key); }
-    static void WriteTo(PrefsStore& store, const std::string& key, ValueView value) { store.Write(key, value); }
+    static void WriteTo(PrefsStore& store, const std::string& key, ValueView value) { store.WriteStamped(key, value); }
 
 private:
+    std::uint64_t NextStamp() { return ++lastStamp_; }
+    // Only keys someone watches have a stamp.
+    void Touch(const std::string& key) {
+        if (stamps_.empty()) return;
+        if (auto it = stamps_.find(key); it != stamps_.end()) it->second = NextStamp();
+    }
+    void WriteStamped(const std::string& key, ValueView value) {
+        Touch(key);
+        Write(key, value);
+    }
+
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+    std::uint64_t lastStamp_ = 0;  // 0 is never a stamp
+    std::map<std::string, std::uint64_t, std::less<>> stamps_;  // nodes stay put: KeyStamp hands out references
     int groupDepth_ = 0;
     std::string failure_;
 };

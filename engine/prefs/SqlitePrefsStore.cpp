@@ -242,14 +242,14 @@ void SqlitePrefsStore::Write(const std::string& key, ValueView value) {
     Change(statement, "write", key);
 }
 
-void SqlitePrefsStore::DeleteKey(const std::string& key) {
+void SqlitePrefsStore::Erase(const std::string& key) {
     if (values_.erase(key) == 0 || !BeforeChange(key)) return;
     Use use(delete_.get());
     use.BindKey(key);
     Change(delete_.get(), "delete", key);
 }
 
-void SqlitePrefsStore::DeleteAll() {
+void SqlitePrefsStore::EraseAll() {
     if (values_.empty()) return;
     values_.clear();
     const std::string every = "every key";

@@ -40,14 +40,14 @@ public:
     const std::filesystem::path& Path() const { return path_; }
 
     bool HasKey(const std::string& key) override;
-    void DeleteKey(const std::string& key) override;
-    void DeleteAll() override;
     // What the file holds (in a failed store, less than what it answers).
     std::vector<Entry> Entries() override;
 
 protected:
     std::optional<PrefsValue> Read(const std::string& key) override;
     void Write(const std::string& key, ValueView value) override;
+    void Erase(const std::string& key) override;
+    void EraseAll() override;
     // A group's transaction begins with its first change, so a group that changes
     // nothing costs nothing.
     void OnGroupEnd() override;

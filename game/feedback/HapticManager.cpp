@@ -17,12 +17,12 @@ engine::HapticKind ToHapticKind(HapticType type) {
 }
 
 void HapticManager::OnEnable() {
-    hapticState = engine::Prefs::GetInt(HAPTIC_KEY, 1);
+    hapticState = storedState.Get(HAPTIC_KEY, 1);
     isHapticOn = hapticState == 1;
 }
 
 void HapticManager::HapticFeedback(HapticType type) {
-    const int stored = engine::Prefs::GetInt(HAPTIC_KEY, 1);
+    const int stored = storedState.Get(HAPTIC_KEY, 1);
     isHapticOn = stored == 1;
     if (stored == 1) engine::Haptics::Play(ToHapticKind(type), false);
 }

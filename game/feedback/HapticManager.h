@@ -1,8 +1,10 @@
 #pragma once
 // Sends the named vibrations to the device. The player's switch is stored under
-// "Haptic" (1 = on) and reread on every request, so the stored value decides.
+// "Haptic" (1 = on) and looked at on every request, so the stored value decides
+// (read again from the store only once the store changed).
 #include <string>
 
+#include "engine/prefs/CachedPref.h"
 #include "game/core/MonoSingleton.h"
 #include "game/feedback/HapticType.h"
 
@@ -21,6 +23,9 @@ public:
     void HapticFeedback(HapticType type);
     // Flips the switch and stores it.
     void ToggleHaptic();
+
+private:
+    engine::CachedPref<int> storedState;
 };
 
 }  // namespace stackshot

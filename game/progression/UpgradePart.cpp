@@ -31,7 +31,7 @@ int UpgradePart::MaxLevel() const {
 }
 
 void UpgradePart::LoadValues() {
-    const int stored = engine::Prefs::GetInt(LevelKey(), 1);
+    const int stored = storedLevel.Get(LevelKey(), 1);
     currentLevel = engine::Mathf::Clamp(stored, 1, MaxLevel());
     if (currentLevel != stored && !reportedStoredLevel) {
         engine::Log::Error("UpgradePart " + name + ": stored level " + std::to_string(stored) +

@@ -2,7 +2,8 @@
 // One purchasable upgrade track (evolution, capacity, fire rate, income): a
 // stored level, and a price and a value that grow linearly with it. The level
 // lives in the preference store under saveKey + "level" (1 when absent); the
-// in-memory fields are a cache that every exposed read refreshes.
+// in-memory fields are a cache that every exposed read refreshes, from the store
+// only when it changed since (stats read the value every shot).
 //
 // A stored level is taken within 1 .. MaxLevel(), the levels money can buy (the
 // first such correction is logged): a level below 1 would make the price
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/prefs/CachedPref.h"
 #include "game/core/GameEventType.h"
 
 namespace engine {
@@ -65,6 +67,7 @@ private:
     int currentLevel = 0;
     float currentPrice = 0;
     std::string levelKey;  // built once: stats read the level every frame
+    engine::CachedPref<int> storedLevel;
     bool reportedStoredLevel = false;
 };
 

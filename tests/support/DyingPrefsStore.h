@@ -15,16 +15,6 @@ public:
     bool Dead() const { return dead_; }
 
     bool HasKey(const std::string& key) override { return real_.HasKey(key); }
-    void DeleteKey(const std::string& key) override {
-        if (dead_) return;
-        real_.DeleteKey(key);
-        dead_ = InGroup();
-    }
-    void DeleteAll() override {
-        if (dead_) return;
-        real_.DeleteAll();
-        dead_ = InGroup();
-    }
     std::vector<Entry> Entries() override { return real_.Entries(); }
 
 protected:
@@ -32,6 +22,16 @@ protected:
     void Write(const std::string& key, ValueView value) override {
         if (dead_) return;
         WriteTo(real_, key, value);
+        dead_ = InGroup();
+    }
+    void Erase(const std::string& key) override {
+        if (dead_) return;
+        real_.DeleteKey(key);
+        dead_ = InGroup();
+    }
+    void EraseAll() override {
+        if (dead_) return;
+        real_.DeleteAll();
         dead_ = InGroup();
     }
     void OnGroupBegin() override {

@@ -61,11 +61,11 @@ LocalStoragePrefsStore::LocalStoragePrefsStore(std::string itemKey) : itemKey_(s
 
 bool LocalStoragePrefsStore::HasKey(const std::string& key) { return values_.contains(key); }
 
-void LocalStoragePrefsStore::DeleteKey(const std::string& key) {
+void LocalStoragePrefsStore::Erase(const std::string& key) {
     if (values_.erase(key)) Changed();
 }
 
-void LocalStoragePrefsStore::DeleteAll() {
+void LocalStoragePrefsStore::EraseAll() {
     values_.clear();
     Changed();
 }

@@ -21,13 +21,13 @@ public:
     explicit LocalStoragePrefsStore(std::string itemKey = "stackshot.prefs");
 
     bool HasKey(const std::string& key) override;
-    void DeleteKey(const std::string& key) override;
-    void DeleteAll() override;
     std::vector<Entry> Entries() override;
 
 protected:
     std::optional<PrefsValue> Read(const std::string& key) override;
     void Write(const std::string& key, ValueView value) override;
+    void Erase(const std::string& key) override;
+    void EraseAll() override;
     void OnGroupEnd() override;
 
 private:
