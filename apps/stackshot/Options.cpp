@@ -238,6 +238,13 @@ std::string DefaultPrefsPath() {
     return (fs::path(home && *home ? home : ".") / ".local" / "share" / "stackshot" / "prefs.db").string();
 }
 
+std::string DefaultFontCachePath() {
+    namespace fs = std::filesystem;
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return (fs::path(xdg) / "stackshot" / "font-atlas.bin").string();
+    const char* home = std::getenv("HOME");
+    return (fs::path(home && *home ? home : ".") / ".cache" / "stackshot" / "font-atlas.bin").string();
+}
+
 std::string DefaultContentDir(const char* argv0) {
     namespace fs = std::filesystem;
     std::error_code ec;

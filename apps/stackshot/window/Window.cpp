@@ -117,7 +117,9 @@ int RunScreenshot(const Options& given) {
 int RunInteractive(const Options& o, Window& window) {
     Session session(o);
     engine::Runtime& rt = session.runtime();
-    engine::gl::Renderer renderer;
+    engine::gl::RendererSettings look;
+    look.fontCachePath = DefaultFontCachePath();
+    engine::gl::Renderer renderer(look);
     FrameRenderer frames(rt, renderer);
     // The game's screen is the part of the window FitGameViewport gives it.
     auto resize = [&frames, &session](int w, int h) {

@@ -5,8 +5,14 @@
 // font size in pixels (or world units) to lay text out.
 //
 // Baked: printable ASCII and Latin-1; any other character draws as '?'.
+//
+// Baking takes a large part of a window's start-up, so the atlas can be kept in
+// a cache file: the file is used while it was made from the same font bytes by
+// the same baking, and made again otherwise. A cache that cannot be read or
+// written only costs the bake.
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,6 +39,12 @@ public:
 
     // Throws FontError naming `path` when it cannot be read or is no font.
     explicit FontAtlas(const std::string& path = kDefaultPath);
+    // The same atlas, taken from `cachePath` when that holds this font's bake and
+    // baked into it otherwise (its directories are made). Empty: no cache.
+    FontAtlas(const std::string& path, const std::string& cachePath);
+
+    // Whether the atlas came from the cache file rather than a bake.
+    bool fromCache() const { return fromCache_; }
 
     const Glyph& Find(uint32_t codepoint) const;
     float Kerning(uint32_t left, uint32_t right) const;  // em, ASCII pairs only
@@ -45,6 +57,10 @@ public:
     const std::vector<uint8_t>& pixels() const { return pixels_; }
 
 private:
+    void Bake(const std::vector<unsigned char>& file, const std::string& path);
+    bool ReadCache(std::istream& in, uint64_t key);
+    void WriteCache(std::ostream& out, uint64_t key) const;
+
     static constexpr uint32_t kFirst = 32, kLast = 255;
     static constexpr uint32_t kAsciiLast = 126;
     static constexpr size_t kAsciiCount = kAsciiLast - kFirst + 1;
@@ -54,6 +70,7 @@ private:
     float ascent_ = 0, descent_ = 0, lineGap_ = 0;
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> pixels_;
+    bool fromCache_ = false;
 };
 
 }  // namespace engine::gl

@@ -56,7 +56,7 @@ void Upload(GLuint buffer, size_t& capacity, const void* data, size_t bytes) {
 
 Renderer::Renderer(const RendererSettings& settings)
     : settings_(settings),
-      font_(settings.fontPath),
+      font_(settings.fontPath, settings.fontCachePath),
       uiPainter_(font_),
       scenePainter_(font_) {
     for (int variant = 0; variant < 4; ++variant)

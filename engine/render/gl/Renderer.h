@@ -41,6 +41,7 @@ class GpuMesh;
 
 struct RendererSettings {
     std::string fontPath = FontAtlas::kDefaultPath;
+    std::string fontCachePath;  // where the baked atlas is kept between runs; empty: baked every time
     float fogStart = 40;       // world units from the eye
     float fogDensity = 0.009f;
     Color noCameraSky = Color::FromRgb(0x5cc8ff);
@@ -72,6 +73,7 @@ public:
     // nothing once every entry is drawn.
     void PrepareIcons(const IconBook& book);
     const FrameStats& stats() const { return stats_; }
+    bool fontFromCache() const { return font_.fromCache(); }
 
 private:
     struct MeshProgram {
