@@ -25,6 +25,7 @@ constexpr WholeFlag kWholeFlags[] = {
 constexpr long long kMaxSeeds = 10000;  // a balance report's seeds: each is a process
 constexpr double kMaxSeconds = 1e6;  // game seconds: about eleven days
 constexpr int kMaxSide = 16384;      // pixels of a window side
+constexpr double kMinRenderScale = 0.25;
 
 bool ParseSide(const std::string& s, int& out) {
     long long v = 0;
@@ -62,6 +63,7 @@ const char* Usage() {
            "  --screenshot FILE    render --seconds S and write the last frame as PNG\n"
            "  --size WxH           window size (default 720x1280)\n"
            "  --safe-area T,B,L,R  pixels of the game's screen a notch covers at the top, bottom, left, right\n"
+           "  --render-scale F     draw the window's frame at F of its pixels, 0.25 to 1 (default 1)\n"
            "  --analytics-log FILE where the analytics reports are written\n"
            "  --analytics-url URL  collector the analytics reports are posted to\n"
            "  --record FILE        write what the player did, to play it again with --replay\n"
@@ -177,6 +179,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.seconds = s;
+        } else if (a == "--render-scale") {
+            if (!(v = value(a))) return std::nullopt;
+            double f = 0;
+            if (!ReadNumber(*v, f) || !(f >= kMinRenderScale && f <= 1)) {
+                error = "--render-scale: expected a number from " + FormatLimit(kMinRenderScale) + " to 1, got " + Quoted(*v);
+                return std::nullopt;
+            }
+            o.renderScale = f;
         } else if (a == "--size") {
             if (!(v = value(a))) return std::nullopt;
             auto x = v->find('x');

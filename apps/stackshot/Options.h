@@ -24,6 +24,9 @@ struct Options {
     struct Insets {
         int top = 0, bottom = 0, left = 0, right = 0;
     } safeInsets;
+    // The window's frame is drawn at this fraction of its pixels and stretched
+    // to fill it (weaker devices); 1 draws every pixel.
+    double renderScale = 1;
     std::string analyticsLog;
     std::string analyticsUrl;
     std::string recordPath;   // --record: where the run's recording is written

@@ -4,6 +4,8 @@
 #include <GLES3/gl3.h>
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/input/Input.h"
@@ -84,8 +86,12 @@ Vector2 Window::CursorToScreen(double x, double y) const {
     glfwGetWindowSize(window_, &w, &h);
     const Vector2 surface = WindowToScreenPixels({static_cast<float>(x), static_cast<float>(y)},
                                                  {static_cast<float>(w), static_cast<float>(h)},
-                                                 {static_cast<float>(fbWidth_), static_cast<float>(fbHeight_)});
-    return FitGameViewport(fbWidth_, fbHeight_).FromSurface(surface);
+                                                 {static_cast<float>(surfaceWidth()), static_cast<float>(surfaceHeight())});
+    return FitGameViewport(surfaceWidth(), surfaceHeight()).FromSurface(surface);
+}
+
+int Window::Scaled(int pixels) const {
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(pixels) * renderScale_)));
 }
 
 void Window::OnMouseButton(int button, int action) {

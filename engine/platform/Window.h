@@ -48,6 +48,11 @@ public:
 
     int framebufferWidth() const { return fbWidth_; }
     int framebufferHeight() const { return fbHeight_; }
+    // The surface the game is drawn on, in pixels: the framebuffer times the render
+    // scale (0 < scale <= 1); pointer positions are mapped to the game's part of it.
+    void SetRenderScale(float scale) { renderScale_ = scale; }
+    int surfaceWidth() const { return Scaled(fbWidth_); }
+    int surfaceHeight() const { return Scaled(fbHeight_); }
 
     void SetInput(Input* input) { input_ = input; }
     // Runs with the new framebuffer size whenever it changes.
@@ -62,11 +67,13 @@ private:
     void OnMouseButton(int button, int action);
     void OnCursor(double x, double y);
     void OnFramebufferSize(int width, int height);
+    int Scaled(int pixels) const;
 
     GLFWwindow* window_ = nullptr;
     Input* input_ = nullptr;
     bool pointerDown_ = false;
     int fbWidth_ = 0, fbHeight_ = 0;
+    float renderScale_ = 1;
     std::function<void(int, int)> onResize_;
 };
 

@@ -67,6 +67,9 @@ TEST(RefusedInput, NumbersThatAreNotFiniteOrOutOfRangeNameTheirLineOrFlag) {
         {"a NaN delay after an event", {"--script", "SCRIPT"}, "on GameStart+nan win\n", "script line 1: expected seconds after '+'"},
         {"NaN seconds", {"--seconds", "nan"}, "", "--seconds: expected"},
         {"seconds beyond a double", {"--seconds", "1e400"}, "", "--seconds: expected"},
+        {"a NaN render scale", {"--render-scale", "nan"}, "", "--render-scale: expected a number from 0.25 to 1"},
+        {"a render scale above 1", {"--render-scale", "1.5"}, "", "--render-scale: expected"},
+        {"a render scale too small to see", {"--render-scale", "0.1"}, "", "--render-scale: expected"},
     });
 }
 

@@ -121,10 +121,17 @@ int RunInteractive(const Options& o, Window& window) {
     look.fontCachePath = DefaultFontCachePath();
     engine::gl::Renderer renderer(look);
     FrameRenderer frames(rt, renderer);
-    // The game's screen is the part of the window FitGameViewport gives it.
-    auto resize = [&frames, &session](int w, int h) {
+    // The game's screen is the part of the surface FitGameViewport gives it. Below
+    // full scale the surface is a smaller frame, drawn offscreen and stretched over
+    // the window as it is presented.
+    window.SetRenderScale(static_cast<float>(o.renderScale));
+    std::optional<engine::gl::RenderTarget> scaled;
+    auto resize = [&](int, int) {
+        const int w = window.surfaceWidth(), h = window.surfaceHeight();
         session.SetSurface(w, h);
         frames.SetSurface(w, h);
+        scaled.reset();
+        if (o.renderScale < 1) scaled.emplace(w, h);
     };
     resize(window.framebufferWidth(), window.framebufferHeight());
     window.SetResizeListener(resize);
@@ -153,7 +160,9 @@ int RunInteractive(const Options& o, Window& window) {
         const float dt = FrameDelta(last, now);
         if (autopilot) autopilot->BeforeFrame(dt);
         if (recorder) recorder->BeforeStep(dt);
+        if (scaled) scaled->Bind();
         rt.Step(dt);
+        if (scaled) scaled->BlitToWindow(window.framebufferWidth(), window.framebufferHeight());
         last = now;
         window.SwapBuffers();
         // Without vertical sync (or with a faster display) hold to the frame rate.

@@ -32,6 +32,13 @@ RenderTarget::~RenderTarget() {
 void RenderTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
 void RenderTarget::BindWindow() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
 
+void RenderTarget::BlitToWindow(int width, int height) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void RenderTarget::ReadPixels(std::vector<uint8_t>& rgba) const {
     rgba.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

@@ -21,6 +21,10 @@ public:
     static void BindWindow();
     // RGBA rows from the bottom up.
     void ReadPixels(std::vector<uint8_t>& rgba) const;
+    // Copies the frame over the whole window of `width` x `height` pixels,
+    // stretched with linear filtering (a frame drawn at a lower render scale),
+    // and leaves the window bound.
+    void BlitToWindow(int width, int height) const;
 
     int width() const { return width_; }
     int height() const { return height_; }
