@@ -1,11 +1,21 @@
 // Frame time of the real game under the real renderer: the autoplay plays a
 // level of the shipped content while every frame is drawn at 720x1280, and the
 // bench prints how long the step, the drawing and the whole frame took. Levels
-// before the measured one are played without drawing. Needs a display; under Xvfb:
+// before the measured one are played without drawing. First it prints where the
+// start-up to the first frame went, in the window's own order. Needs a display;
+// under Xvfb:
 //   xvfb-run -a -s "-screen 0 720x1280x24" build/stackshot_framebench [--level N] [--frames N] [--png FILE]
-// (--frames caps the measured frames; by default the whole level is measured).
+//       [--render-scale F]
+// (--frames caps the measured frames; by default the whole level is measured;
+// --render-scale draws each frame at F of the pixels and stretches it over the
+// window, as the game's option does). The font atlas comes from the game's cache.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +25,7 @@
 #include <vector>
 
 #include "apps/stackshot/Options.h"
+#include "engine/render/gl/RenderTarget.h"
 #include "apps/stackshot/Session.h"
 #include "apps/stackshot/autoplay/Autopilot.h"
 #include "engine/input/Input.h"
@@ -22,6 +33,7 @@
 #include "engine/platform/PngWriter.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderList.h"
+#include "engine/render/IconBook.h"
 #include "engine/render/SceneView.h"
 #include "engine/render/gl/Renderer.h"
 #include "engine/ui/UISystem.h"
@@ -33,6 +45,25 @@ using namespace stackshot;
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+// Milliseconds the process ran before main (its libraries loaded and linked), to
+// the 10 ms of the kernel's start time.
+double BeforeMainMs(Clock::time_point mainEntry) {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t close = text.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    for (int i = 3; i < 22 && fields >> field; ++i) {}
+    unsigned long long startTicks = 0;
+    if (!(fields >> startTicks)) return 0;
+    timespec boot{};
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    const double sinceBoot = static_cast<double>(boot.tv_sec) * 1000.0 + static_cast<double>(boot.tv_nsec) / 1e6;
+    const double started = static_cast<double>(startTicks) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return std::max(0.0, sinceBoot - started - Ms(mainEntry, Clock::now()));
+}
 
 double Percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
@@ -48,13 +79,16 @@ void Report(const char* what, const std::vector<double>& v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto mainEntry = Clock::now();
     int level = 1, frames = 60 * 120;  // the whole level, two minutes at most
+    double renderScale = 1;
     std::string png;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--level") level = std::max(1, std::atoi(argv[i + 1]));
         else if (a == "--frames") frames = std::max(1, std::atoi(argv[i + 1]));
         else if (a == "--png") png = argv[i + 1];
+        else if (a == "--render-scale") renderScale = std::clamp(std::atof(argv[i + 1]), 0.25, 1.0);
     }
     const auto dir = std::filesystem::temp_directory_path() / ("stackshot-framebench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -64,6 +98,8 @@ int main(int argc, char** argv) {
         settings.vsync = false;
         settings.samples = 0;
         engine::platform::Window window(settings);
+        window.SetRenderScale(static_cast<float>(renderScale));
+        const auto windowOpen = Clock::now();
 
         app::Options o;
         o.mode = app::Options::Mode::Headless;
@@ -71,7 +107,7 @@ int main(int argc, char** argv) {
         o.contentDir = app::DefaultContentDir(argv[0]);
         app::Session session(o);
         engine::Runtime& rt = session.runtime();
-        engine::Screen::SetSize(window.framebufferWidth(), window.framebufferHeight());
+        engine::Screen::SetSize(window.surfaceWidth(), window.surfaceHeight());
         app::SeedGame(1);
         app::Autopilot pilot(rt.Service<engine::Input>(), level, 1);
         bool measuring = false, ended = false;
@@ -81,12 +117,37 @@ int main(int argc, char** argv) {
             if (type == GameEventType::GameEnd && measuring) ended = true;
         });
         session.Start();
+        const auto gameReady = Clock::now();
 
-        engine::gl::Renderer renderer;
+        engine::gl::RendererSettings look;
+        look.fontCachePath = app::DefaultFontCachePath();
+        engine::gl::Renderer renderer(look);
+        const auto rendererReady = Clock::now();
+        std::optional<engine::gl::RenderTarget> scaled;
+        if (renderScale < 1) scaled.emplace(window.surfaceWidth(), window.surfaceHeight());
         engine::RenderList list;
         list.Reserve(4096);
         std::vector<double> steps, draws, whole;
         const float dt = 1.0f / 60;
+        // One frame drawn like every other, its picture shown.
+        const auto drawFrame = [&] {
+            if (scaled) scaled->Bind();
+            engine::ExtractSceneView(list);
+            renderer.PrepareIcons(rt.Service<engine::IconBook>());
+            renderer.Render(list, &rt.Service<engine::UISystem>(), window.surfaceWidth(), window.surfaceHeight());
+            if (scaled) scaled->BlitToWindow(window.framebufferWidth(), window.framebufferHeight());
+        };
+        pilot.BeforeFrame(dt);
+        rt.Step(dt);
+        drawFrame();
+        window.SwapBuffers();
+        glFinish();
+        const auto firstFrame = Clock::now();
+        std::printf("start-up to the first frame: %.0f ms (before main %.0f, window %.0f, game %.0f, renderer %.0f with "
+                    "the font atlas %s, first frame %.0f)\n",
+                    BeforeMainMs(mainEntry) + Ms(mainEntry, firstFrame), BeforeMainMs(mainEntry), Ms(mainEntry, windowOpen),
+                    Ms(windowOpen, gameReady), Ms(gameReady, rendererReady), renderer.fontFromCache() ? "cached" : "baked",
+                    Ms(rendererReady, firstFrame));
         // The levels before: played at headless speed.
         for (int guard = 0; !measuring && guard < 60 * 600 * level; ++guard) {
             pilot.BeforeFrame(dt);
@@ -100,11 +161,9 @@ int main(int argc, char** argv) {
             const auto t0 = Clock::now();
             rt.Step(dt);
             const auto t1 = Clock::now();
-            engine::ExtractSceneView(list);
-            renderer.PrepareIcons(rt.Service<engine::IconBook>());
+            drawFrame();
             items = std::max(items, list.draws.size() + list.texts.size());
-            renderer.Render(list, &rt.Service<engine::UISystem>(), window.framebufferWidth(), window.framebufferHeight());
-            glFinish();
+            glFinish();  // measuring: the drawing's own time, apart from the present
             const auto t2 = Clock::now();
             if (!png.empty()) {
                 std::vector<uint8_t> pixels(static_cast<size_t>(window.framebufferWidth() * window.framebufferHeight() * 4));
@@ -129,10 +188,10 @@ int main(int argc, char** argv) {
         const auto& s = renderer.stats();
         const bool played = static_cast<int>(pilot.Results().size()) >= level;
         const char* outcome = !played ? "still running" : pilot.Results().back().won ? "won" : "lost";
-        std::printf("Level %d played by the autoplay (%s), %zu frames at %dx%d (most items in a frame: %zu; last frame: "
-                    "%zu drawn, %zu culled, %d draw calls)\n",
-                    level, outcome, whole.size(), window.framebufferWidth(), window.framebufferHeight(), items, s.instances, s.culled,
-                    s.drawCalls);
+        std::printf("Level %d played by the autoplay (%s), %zu frames at %dx%d drawn at %dx%d (most items in a frame: %zu; "
+                    "last frame: %zu drawn, %zu culled, %d draw calls)\n",
+                    level, outcome, whole.size(), window.framebufferWidth(), window.framebufferHeight(), window.surfaceWidth(),
+                    window.surfaceHeight(), items, s.instances, s.culled, s.drawCalls);
         Report("game step:", steps);
         Report("render (extract, draw, finish):", draws);
         Report("whole frame (step, render, present):", whole);
