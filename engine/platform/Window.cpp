@@ -45,11 +45,15 @@ Window::Window(const WindowSettings& s) {
         window_ = glfwCreateWindow(s.width, s.height, s.title.c_str(), nullptr, nullptr);
         if (window_) glfwMakeContextCurrent(window_);
     };
-    create(s.samples);
-    if (s.samples > 0 && (!window_ || SoftwareRenderer())) {
-        // No multisampled configuration, or one that only slows a software renderer down.
-        if (window_) glfwDestroyWindow(window_);
-        create(0);
+    // Without multisampling first: a software renderer would only be slowed down by
+    // it, and making its multisampled window first costs it more start-up than the
+    // rest of the window. Where the renderer is a GPU's, the window is made again
+    // with multisampling (and kept without where no such configuration exists).
+    create(0);
+    if (window_ && s.samples > 0 && !SoftwareRenderer()) {
+        glfwDestroyWindow(window_);
+        create(s.samples);
+        if (!window_) create(0);
     }
     if (!window_) {
         const std::string reason = Failure("cannot create an OpenGL ES 3.0 window");
