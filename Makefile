@@ -74,18 +74,19 @@ replays: build
 screenshots: build
 	@scripts/screenshots.sh
 
-# Every benchmark in bench/, built in release mode, with its figures, then the
-# frame time of a level of the real game under the renderer.
+# Every benchmark in bench/, built in release mode, with its figures, the
+# autoplay's wall time over 100 levels, and the frame time of a level of the real
+# game under the renderer; then the table of the performance goals, each with its
+# spread (scripts/bench.sh; the raw output is kept in build-release/bench.log).
 FRAMEBENCH_ARGS ?= --level 10
+FRAMEBENCH_RUNS ?= 3
+AUTOPLAY_RUNS ?= 3
 bench: setup
 	@cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTACKSHOT_BENCH=ON >/dev/null
-	@cmake --build $(RELEASE_BUILD) -j $(JOBS) --target reference_frame $$(cd bench && ls *_bench.cpp | sed 's/\.cpp$$//')
-	@echo "machine: $$(nproc) cores, $$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
-	@for b in $(RELEASE_BUILD)/bench/*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b" || exit 1; done
-	@cmake --build $(RELEASE_BUILD) -j $(JOBS) --target stackshot_framebench
-	@echo "== stackshot_framebench (a level of the real game, drawn at 720x1280)"
-	@if [ -n "$${DISPLAY:-}" ]; then $(RELEASE_BUILD)/stackshot_framebench $(FRAMEBENCH_ARGS); \
-	 else xvfb-run -a -s "-screen 0 720x1280x24" $(RELEASE_BUILD)/stackshot_framebench $(FRAMEBENCH_ARGS); fi
+	@cmake --build $(RELEASE_BUILD) -j $(JOBS) --target reference_frame store_calls stackshot stackshot_framebench \
+	    $$(cd bench && ls *_bench.cpp | sed 's/\.cpp$$//')
+	@FRAMEBENCH_ARGS="$(FRAMEBENCH_ARGS)" FRAMEBENCH_RUNS=$(FRAMEBENCH_RUNS) AUTOPLAY_RUNS=$(AUTOPLAY_RUNS) \
+	    scripts/bench.sh $(RELEASE_BUILD)
 
 # The soak: 500 autoplay levels in one process, with the wall time and resident
 # memory at levels 50, 250 and 500; it fails when memory grows by more than 2 MB

@@ -95,8 +95,7 @@ int main(int argc, char** argv) {
     try {
         engine::platform::WindowSettings settings;
         settings.title = "Stackshot frame bench";
-        settings.vsync = false;
-        settings.samples = 0;
+        settings.vsync = false;  // the window's own settings otherwise, so it opens as the game's does
         engine::platform::Window window(settings);
         window.SetRenderScale(static_cast<float>(renderScale));
         const auto windowOpen = Clock::now();
