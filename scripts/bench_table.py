@@ -45,16 +45,16 @@ def main(path):
     rounds = re.search(r"Runtime::Step of the real game.*?(\d+) rounds", text)
     if 12 in towers:
         t = towers[12]
-        cold = f"{t[5]} us" if t[5] else "none"
-        cold_spread = f"{t[6]} .. {t[7]} us" if t[5] else ""
+        cold = f"{t[4]} us" if t[4] else "none"
+        cold_spread = f"{t[5]} .. {t[6]} us" if t[4] else ""
         rows.append(("real game step, tower 12, warm / cold cache, median", f"{t[1]} / {cold}",
                      f"{t[2]} .. {t[3]} / {cold_spread} ({rounds.group(1) if rounds else '?'} rounds)", "<= 20 / <= 80 us"))
     else:
         rows.append(("real game step, tower 12, warm / cold cache, median", missing, "", "<= 20 / <= 80 us"))
     if towers:
-        means = [float(t[8]) for t in towers.values()]
-        worst = max(float(t[9]) for t in towers.values())
-        allocating = sum(int(t[10]) for t in towers.values())
+        means = [float(t[7]) for t in towers.values()]
+        worst = max(float(t[8]) for t in towers.values())
+        allocating = sum(int(t[9]) for t in towers.values())
         extra = f"; reference frame {ref_allocs.group(1)}" if ref_allocs else ""
         rows.append(("heap allocations per steady-state frame, whole level", f"{max(means):.2f} mean, {worst:.0f} max",
                      f"{allocating} steps with any, all tower sizes{extra}", "0"))
@@ -65,9 +65,9 @@ def main(path):
                   r"writes (\d+) in (\d+) frames \(max (\d+) a frame\), (\d+) of them changes; (\d+) frames without", text)
     if m:
         rows.append(("SQLite calls per frame while running",
-                     f"0 in {m.group(9)} of {m.group(2)} frames",
-                     f"reads {m.group(3)}; {m.group(5)} writes, each a stored change, in {m.group(6)} frames "
-                     f"(max {m.group(7)}), {m.group(1)} levels",
+                     f"0 in steady frames ({m.group(9)} of {m.group(2)})",
+                     f"{m.group(3)} reads; {m.group(5)} writes, each a stored change, in {m.group(6)} frames "
+                     f"(max {m.group(7)} a frame), {m.group(1)} levels",
                      "0 (values in memory, written through on change)"))
     else:
         rows.append(("SQLite calls per frame while running", missing, "", "0"))
