@@ -69,21 +69,25 @@ HeadlessRun::HeadlessRun(const Options& options, const Replay* replay)
 
     auto& watch = rt.Service<GameWatch>();
     p.raises = watch.WatchRaises([&p](GameEventType type) {
-        p.report.Line(p.now(), p.frame(), {{"event", ToString(type)}});
+        if (p.report.enabled()) p.report.Line(p.now(), p.frame(), {{"event", ToString(type)}});
         p.script.OnEvent(type, p.now());
         if (p.autopilot) p.autopilot->OnEvent(type);
     });
-    p.panels = watch.WatchPanels([&p](PanelType type, bool shown) {
-        p.report.Line(p.now(), p.frame(), {{"panel", ToString(type)}, {"shown", shown}});
-    });
-    p.shots = watch.WatchShots([&p](const std::type_info* receiver) {
-        if (receiver) p.report.Line(p.now(), p.frame(), {{"hit", ShotStats::KindName(*receiver)}});
-        else p.report.Line(p.now(), p.frame(), {{"shot", true}});
-    });
-    rt.scenes().AddLoadedListener(
-        [&p](engine::Scene& s) { p.report.Line(p.now(), p.frame(), {{"scene", s.name()}, {"loaded", true}}); });
-    rt.scenes().AddUnloadedListener(
-        [&p](engine::Scene& s) { p.report.Line(p.now(), p.frame(), {{"scene", s.name()}, {"loaded", false}}); });
+    // Without a report nothing listens: each line would be built only to be dropped
+    // (a shot's, every shot).
+    if (p.report.enabled()) {
+        p.panels = watch.WatchPanels([&p](PanelType type, bool shown) {
+            p.report.Line(p.now(), p.frame(), {{"panel", ToString(type)}, {"shown", shown}});
+        });
+        p.shots = watch.WatchShots([&p](const std::type_info* receiver) {
+            if (receiver) p.report.Line(p.now(), p.frame(), {{"hit", ShotStats::KindName(*receiver)}});
+            else p.report.Line(p.now(), p.frame(), {{"shot", true}});
+        });
+        rt.scenes().AddLoadedListener(
+            [&p](engine::Scene& s) { p.report.Line(p.now(), p.frame(), {{"scene", s.name()}, {"loaded", true}}); });
+        rt.scenes().AddUnloadedListener(
+            [&p](engine::Scene& s) { p.report.Line(p.now(), p.frame(), {{"scene", s.name()}, {"loaded", false}}); });
+    }
 
     p.step = p.replay ? p.replay->step : 1.0f / static_cast<float>(o.fps);
     if (!o.recordPath.empty()) p.recorder.emplace(rt.Service<engine::Input>(), o, p.step);
