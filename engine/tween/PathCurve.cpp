@@ -7,6 +7,7 @@ namespace engine::tween {
 void PathCurve::ReserveShortPath() {
     waypoints_.reserve(kReservedWaypoints);
     points_.reserve(kReservedWaypoints + 1);
+    cubics_.reserve(kReservedWaypoints);
     lengths_.reserve(kReservedWaypoints * 16 + 1);
 }
 
@@ -16,6 +17,7 @@ void PathCurve::SetWaypoints(std::span<const Vector3> waypoints, PathType type) 
     points_.clear();
     lengths_.clear();
     points_.reserve(waypoints_.size() + 1);
+    cubics_.reserve(waypoints_.size());
     lengths_.reserve(waypoints_.size() * Samples() + 1);
 }
 
@@ -23,6 +25,19 @@ void PathCurve::Build(Vector3 start, bool relative) {
     points_.clear();
     points_.push_back(start);
     for (Vector3 w : waypoints_) points_.push_back(relative ? start + w : w);
+    cubics_.clear();
+    lastSample_ = 1;
+    if (type_ == PathType::CatmullRom) {
+        size_t n = points_.size();
+        for (size_t i = 0; i + 1 < n; ++i) {
+            const Vector3& p1 = points_[i];
+            const Vector3& p2 = points_[i + 1];
+            // Beyond the ends, mirrored points: the curve leaves and arrives straight.
+            Vector3 p0 = i > 0 ? points_[i - 1] : p1 * 2 - p2;
+            Vector3 p3 = i + 2 < n ? points_[i + 2] : p2 * 2 - p1;
+            cubics_.push_back({p1 * 2, p2 - p0, p0 * 2 - p1 * 5 + p2 * 4 - p3, p1 * 3 - p0 - p2 * 3 + p3});
+        }
+    }
     lengths_.clear();
     lengths_.push_back(0);
     int samples = Samples();
@@ -40,12 +55,18 @@ Vector3 PathCurve::OnSegment(size_t i, float s) const {
     const Vector3& p2 = points_[i + 1];
     if (type_ == PathType::Linear) return s >= 1 ? p2 : Vector3::LerpUnclamped(p1, p2, s);
     if (s >= 1) return p2;
-    size_t n = points_.size();
-    // Beyond the ends, mirrored points: the curve leaves and arrives straight.
-    Vector3 p0 = i > 0 ? points_[i - 1] : p1 * 2 - p2;
-    Vector3 p3 = i + 2 < n ? points_[i + 2] : p2 * 2 - p1;
+    const Cubic& k = cubics_[i];
     float s2 = s * s, s3 = s2 * s;
-    return (p1 * 2 + (p2 - p0) * s + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * s2 + (p1 * 3 - p0 - p2 * 3 + p3) * s3) * 0.5f;
+    return (k.a + k.b * s + k.c * s2 + k.d * s3) * 0.5f;
+}
+
+size_t PathCurve::SampleAtOrPast(float d) const {
+    // Walks from the last answer; the same index a binary search would give.
+    size_t k = std::min(lastSample_, lengths_.size() - 1);
+    while (k > 0 && lengths_[k - 1] >= d) --k;
+    while (k < lengths_.size() && lengths_[k] < d) ++k;
+    lastSample_ = k;
+    return k;
 }
 
 Vector3 PathCurve::At(float u) const {
@@ -54,8 +75,7 @@ Vector3 PathCurve::At(float u) const {
     if (u >= 1) return points_.back();
     float d = u * Length();
     // The first sample at or past `d`, and the one before it.
-    size_t k = static_cast<size_t>(std::lower_bound(lengths_.begin(), lengths_.end(), d) - lengths_.begin());
-    k = std::clamp<size_t>(k, 1, lengths_.size() - 1);
+    size_t k = std::clamp<size_t>(SampleAtOrPast(d), 1, lengths_.size() - 1);
     float span = lengths_[k] - lengths_[k - 1];
     float f = span > 0 ? (d - lengths_[k - 1]) / span : 1;
     int samples = Samples();

@@ -1,7 +1,9 @@
 #pragma once
 // The curve of a path tween: through a start point and waypoints, either as
 // straight segments or as a Catmull-Rom spline, walked at constant speed
-// (by arc length, from a table of samples).
+// (by arc length, from a table of samples). Built once per tween start: each
+// segment keeps its cubic's coefficients, and sampling walks the length table
+// from where the last sample landed (a tween moves along it a little a frame).
 #include <span>
 #include <vector>
 
@@ -32,11 +34,21 @@ public:
 private:
     int Samples() const { return type_ == PathType::Linear ? 1 : 16; }
     Vector3 OnSegment(size_t i, float s) const;
+    // The first sample at or past the arc length `d` (the table's lower bound).
+    size_t SampleAtOrPast(float d) const;
+
+    // A Catmull-Rom segment as 0.5 * (a + b s + c s^2 + d s^3), the terms kept
+    // exactly as the direct formula groups them, so either way gives the same bits.
+    struct Cubic {
+        Vector3 a, b, c, d;
+    };
 
     PathType type_ = PathType::Linear;
     std::vector<Vector3> waypoints_;
     std::vector<Vector3> points_;  // start, then the waypoints
+    std::vector<Cubic> cubics_;    // one per segment of a curved path
     std::vector<float> lengths_;   // arc length at each sample
+    mutable size_t lastSample_ = 1;  // where the last lookup landed: the next one starts there
 };
 
 }  // namespace engine::tween
