@@ -1,9 +1,13 @@
 #include "engine/scene/Layers.h"
 
+#include "engine/runtime/Runtime.h"
+
 namespace engine {
 namespace {
-std::array<std::string, 32>& Names() {
-    static std::array<std::string, 32> names = [] {
+// The current runtime's names: the engine's own from the start, the project's
+// once its boot has named them.
+struct LayerNames {
+    std::array<std::string, 32> names = [] {
         std::array<std::string, 32> n{};
         n[0] = "Default";
         n[1] = "TransparentFX";
@@ -12,8 +16,9 @@ std::array<std::string, 32>& Names() {
         n[5] = "UI";
         return n;
     }();
-    return names;
-}
+};
+
+std::array<std::string, 32>& Names() { return Runtime::Get<LayerNames>().names; }
 }  // namespace
 
 int Layers::NameToLayer(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
-// The 32 physics layers, their names (project data) and layer masks.
+// The 32 physics layers, their names (project data, kept by the current
+// runtime: each runtime's boot names them) and layer masks.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -36,11 +36,24 @@ void LoadBuildList(BuildList& list, engine::JsonReader& r) {
                                     ", got \"" + list.scenes[i] + "\"");
 }
 
-static void RegisterLayers();
+namespace {
+void RegisterLayers() {
+    // Project layers; the names bind content and code.
+    engine::Layers::SetName(8, "Player");
+    engine::Layers::SetName(9, "Gate");
+    engine::Layers::SetName(10, "Target");
+    engine::Layers::SetName(11, "Bullet");
+    engine::Layers::SetName(12, "Ground");
+}
+}  // namespace
 
-void RegisterAssetTypes(engine::AssetDatabase& db) {
+void RegisterLayersAndKinds() {
     RegisterLayers();
     RegisterLayoutKinds();
+}
+
+void RegisterAssetTypes(engine::AssetDatabase& db) {
+    RegisterLayersAndKinds();
     engine::RegisterChannelAssets(db);
     RegisterProgressionAssets(db);
     RegisterFeedbackAssets(db);
@@ -57,16 +70,6 @@ void RegisterAssetTypes(engine::AssetDatabase& db) {
     db.RegisterType<BuildList>("BuildList", LoadBuildList);
     db.RegisterType<LevelLayout>("LevelLayout", LoadLevelLayout);
     RegisterServiceAssets(db);
-}
-
-static void RegisterLayers() {
-    // Project layers; the names bind content and code.
-    engine::Layers::SetName(8, "Player");
-    engine::Layers::SetName(9, "Gate");
-    engine::Layers::SetName(10, "Target");
-    engine::Layers::SetName(11, "Bullet");
-    engine::Layers::SetName(12, "Ground");
-
 }
 
 void LoadContent(engine::AssetDatabase& db, const std::string& dir) {

@@ -9,8 +9,14 @@ class Runtime;
 
 namespace stackshot {
 
-// Every asset type the game's content may hold.
+// Every asset type the game's content may hold, and the current runtime's
+// layer names and layout kinds (RegisterLayersAndKinds).
 void RegisterAssetTypes(engine::AssetDatabase& database);
+
+// What the current runtime reads and builds levels with besides the asset types:
+// the project's layer names and the layout kinds. Each runtime keeps its own, so
+// every runtime that loads or builds levels registers them at its start.
+void RegisterLayersAndKinds();
 
 // Loads the content directory into `database` (throws engine::AssetError with
 // one line naming file, field and what was expected). Assets that read stored

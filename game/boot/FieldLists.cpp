@@ -6,6 +6,7 @@
 #include "engine/assets/FieldRules.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/renderdata/Material.h"
+#include "engine/runtime/Runtime.h"
 #include "game/core/GameConfig.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelLayout.h"
@@ -23,12 +24,12 @@ std::string Section(const std::string& title, const std::vector<engine::FieldDoc
     return "### " + title + "\n\n" + (docs.empty() ? "No fields of its own.\n" : engine::FieldsMarkdown(docs));
 }
 
-// Every layout kind's own fields, by name: the order the kinds registered in
-// depends on what ran before in the process.
+// Every layout kind's own fields, by name. The kinds are registered afresh in a
+// runtime of its own, so what the caller's runtime holds does not matter.
 std::string LayoutKindSections() {
-    RegisterLayoutKinds();  // again is harmless: a kind registered twice replaces itself
-    std::vector<const LayoutKind*> kinds;
-    for (const LayoutKind& kind : LayoutKinds::All()) kinds.push_back(&kind);
+    engine::Runtime own;
+    RegisterLayoutKinds();
+    std::vector<const LayoutKind*> kinds = LayoutKinds::All();
     std::sort(kinds.begin(), kinds.end(), [](const LayoutKind* a, const LayoutKind* b) { return a->name < b->name; });
     std::string text;
     for (const LayoutKind* kind : kinds) text += "\n" + Section("layout kind `" + kind->name + "`", kind->fields);

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/boot/Boot.h"
 #include "game/core/SingletonScriptableObject.h"
 #include "game/finish/FinishObject.h"
 #include "game/finish/MiniGameArea.h"
@@ -79,8 +80,10 @@ void CheckLevel(engine::AssetDatabase& db, const LevelLayout& layout, std::vecto
     engine::LogCapture log;
     {
         engine::Runtime rt;
-        // The objects read their tuning from the main database while they are built.
+        // The objects read their tuning from the main database while they are built,
+        // and find their layers by name.
         engine::AssetDatabase::SetMain(&db);
+        RegisterLayersAndKinds();
         rt.scenes().SetBuildList({layout.scene});
         rt.scenes().RegisterBuilder(layout.scene, [&layout](engine::Scene&) { BuildLevelScene(layout); });
         rt.scenes().LoadScene(layout.scene);

@@ -2,37 +2,47 @@
 
 #include "engine/assets/FieldRules.h"
 #include "engine/assets/MathJson.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "game/levels/EnvironmentRoot.h"
 
 namespace stackshot {
 namespace {
-std::vector<LayoutKind>& Kinds() {
-    static std::vector<LayoutKind> kinds;
-    return kinds;
-}
+// The current runtime's kinds, in the order they registered. Each is shared
+// with the objects read as it: a layout keeps the kinds it was read with, so it
+// builds in a runtime of its own as well (the level checks).
+struct KindTable {
+    std::vector<std::shared_ptr<const LayoutKind>> kinds;
+};
+
+std::vector<std::shared_ptr<const LayoutKind>>& Kinds() { return engine::Runtime::Get<KindTable>().kinds; }
 }  // namespace
 
 void LayoutKinds::Register(LayoutKind kind) {
+    auto shared = std::make_shared<const LayoutKind>(std::move(kind));
     for (auto& k : Kinds())
-        if (k.name == kind.name) {
-            k = std::move(kind);
+        if (k->name == shared->name) {
+            k = std::move(shared);
             return;
         }
-    Kinds().push_back(std::move(kind));
+    Kinds().push_back(std::move(shared));
 }
 
-const LayoutKind* LayoutKinds::Find(const std::string& name) {
+std::shared_ptr<const LayoutKind> LayoutKinds::Find(const std::string& name) {
     for (auto& k : Kinds())
-        if (k.name == name) return &k;
+        if (k->name == name) return k;
     return nullptr;
 }
 
-const std::vector<LayoutKind>& LayoutKinds::All() { return Kinds(); }
+std::vector<const LayoutKind*> LayoutKinds::All() {
+    std::vector<const LayoutKind*> all;
+    for (auto& k : Kinds()) all.push_back(k.get());
+    return all;
+}
 
 std::string LayoutKinds::Names() {
     std::string out;
-    for (auto& k : Kinds()) out += (out.empty() ? "" : ", ") + k.name;
+    for (auto& k : Kinds()) out += (out.empty() ? "" : ", ") + k->name;
     return out.empty() ? "none registered" : out;
 }
 

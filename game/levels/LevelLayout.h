@@ -34,19 +34,22 @@ struct PlacedObject {
     std::string name;  // object name in the scene (default: the kind)
     engine::Vector3 position{};
     engine::Vector3 rotation{};  // Euler degrees
-    const LayoutKind* type = nullptr;
+    std::shared_ptr<const LayoutKind> type;  // the kind it was read as
     std::shared_ptr<const void> settings;
 
     template <class T>
     const T& Settings() const { return *static_cast<const T*>(settings.get()); }
 };
 
+// The kinds the current runtime reads layouts with: each runtime that loads
+// layouts registers them at its boot. A kind registered again replaces the
+// earlier one for every layout read after.
 class LayoutKinds {
 public:
     static void Register(LayoutKind kind);
-    static const LayoutKind* Find(const std::string& name);
+    static std::shared_ptr<const LayoutKind> Find(const std::string& name);
     static std::string Names();  // for messages
-    static const std::vector<LayoutKind>& All();  // in the order they registered
+    static std::vector<const LayoutKind*> All();  // in the order they registered
 };
 
 // Registers a kind whose settings are a T read by `read`; `fields` lists them.

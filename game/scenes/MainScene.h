@@ -7,7 +7,8 @@ namespace stackshot {
 
 void BuildMainScene(engine::AssetDatabase& database);
 
-// The track object kinds that level layouts may place.
+// Registers the track object kinds that level layouts may place, in the
+// current runtime.
 void RegisterLayoutKinds();
 
 }  // namespace stackshot

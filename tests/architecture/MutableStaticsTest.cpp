@@ -78,10 +78,6 @@ const std::set<std::pair<std::string, std::string>> kAllowed = {
     // browser's callbacks, and the text last handed to the page.
     {"web/src/main.cpp", "thePage"},
     {"web/src/main.cpp", "stateText"},
-    // Registries filled the same way at every boot, and read by the level checks'
-    // runtimes of their own: to move with the boot into each runtime.
-    {"engine/scene/Layers.cpp", "names"},
-    {"game/levels/LevelLayout.cpp", "kinds"},
 };
 
 TEST(MutableStatics, NoSourceKeepsStateOutsideTheRuntimeButTheAllowedOnes) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/runtime/Runtime.h"
 #include "game/boot/FieldLists.h"
 #include "game/scenes/BehaviourKinds.h"
 
@@ -37,9 +38,10 @@ TEST(FieldLists, TheGuideListsTheFieldsAsTheRuleTablesStateThem) {
         << "content/README.md's field lists differ from the rule tables: make content-fields rewrites them";
 }
 
-// A test that ran before in the same process may have registered some kinds
-// already (as one test binary does in the browser): the lists stay the same.
+// The caller's runtime may have registered some kinds already: the lists stay
+// the same.
 TEST(FieldLists, TheListsDoNotDependOnWhichKindsRegisteredFirst) {
+    engine::Runtime rt;
     RegisterBehaviourTrackKinds();
     EXPECT_EQ(Guide(), FieldListsMarkdown());
 }
