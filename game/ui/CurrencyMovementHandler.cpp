@@ -51,10 +51,10 @@ void CurrencyMovementHandler::Animate(engine::Vector3 from, int amount) {
         engine::GameObject* coin = coinsQueue.front();
         coinsQueue.erase(coinsQueue.begin());
         coin->SetActive(true);
-        const float dx = std::uniform_real_distribution<float>(-spread, spread)(random);
+        const float dx = random.Range(-spread, spread);
         const engine::Vector3 start = from + engine::Vector3{dx, 0, 0};
         coin->transform().SetPosition(start);
-        const float duration = std::uniform_real_distribution<float>(shortest, longest)(random);
+        const float duration = random.Range(shortest, longest);
         flights.push_back({coin, start, to, duration, 0, first});
         first = false;
     }

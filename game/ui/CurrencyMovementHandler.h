@@ -1,9 +1,9 @@
 #pragma once
 // Coins that fly to the coin counter. A fixed number is made up front and
 // recycled; asking for more than are idle shows only the idle ones. The
-// counter chimes when the first coin of each flight lands.
+// counter chimes when the first coin of each flight lands. Their scatter comes
+// from a stream of the game seed apart from the game's chance (Random::Stream).
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Ease.h"
+#include "game/core/Random.h"
 #include "game/core/RegisteredInstance.h"
 
 namespace engine {
@@ -61,7 +62,8 @@ private:
     std::vector<Flight> flights;  // coins in the air
     engine::Vector3 targetPosition{};
     bool targetRead = false;  // read at the first flight, once the layout has settled
-    std::minstd_rand random{12345};
+    static constexpr uint32_t kCoinFlightStream = 0xc014;
+    Random::Stream random{kCoinFlightStream};  // made with the scene, after the game is seeded
 };
 
 }  // namespace stackshot
