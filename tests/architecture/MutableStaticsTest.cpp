@@ -72,6 +72,8 @@ const std::set<std::pair<std::string, std::string>> kAllowed = {
     {"engine/runtime/Runtime.cpp", "g_newest"},
     // The log sits below the runtime and also speaks where there is none (the
     // content checks, the command line); its sink and switch are the process's.
+    // A log per runtime would still need these as its fallback, and a pointer
+    // beside them that the runtime keeps up to date: more state here, not less.
     {"engine/base/Log.cpp", "sink"},
     {"engine/base/Log.cpp", "enabled"},
     // The browser build's entry point, its `main`: the page's one game for the
