@@ -38,6 +38,7 @@
 #include "game/stickmen/StickmanManager.h"
 #include "tests/support/AllocationCounter.h"
 
+namespace stackshot::test {
 namespace {
 using namespace stackshot;
 using Clock = std::chrono::steady_clock;
@@ -100,7 +101,7 @@ ByTower PlayRound(const char* argv0, int levels, int firstMeasured, std::vector<
             long allocations = 0;
             const auto t0 = Clock::now();
             if (measured) {
-                engine::test::AllocationScope counted;
+                test::AllocationScope counted;
                 rt.Step(dt);
                 allocations = counted.count();
             } else {
@@ -205,8 +206,10 @@ Spread Of(std::vector<double> roundMedians) {
 }
 
 }  // namespace
+}  // namespace stackshot::test
 
 int main(int argc, char** argv) {
+    using namespace stackshot::test;
     bool quick = false;
     int rounds = 3, levels = 10, firstMeasured = 6;
     for (int i = 1; i < argc; ++i) {

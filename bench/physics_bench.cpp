@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "tests/support/AllocationCounter.h"
 
+namespace stackshot::test {
 using namespace engine;
 
 namespace {
@@ -164,5 +165,6 @@ void BM_FrameOfPlay(benchmark::State& state) {
 BENCHMARK(BM_FrameOfPlay);
 
 }  // namespace
+}  // namespace stackshot::test
 
 BENCHMARK_MAIN();

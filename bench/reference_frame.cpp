@@ -51,6 +51,7 @@ void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
+namespace stackshot::test {
 namespace {
 using namespace engine;
 
@@ -279,8 +280,10 @@ void Report(const char* variant, bool bullets, int runs) {
 }
 
 }  // namespace
+}  // namespace stackshot::test
 
 int main(int argc, char** argv) {
+    using namespace stackshot::test;
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
     // sync/touch row of the reference model: 109.96 bullets in flight on average.
     const Counts withBullets{2880, 1575, 1296, 166, 3526, static_cast<long>(std::lround(109.96 * kMeasured)), 123};

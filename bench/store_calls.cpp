@@ -21,13 +21,14 @@
 #include "game/core/GameWatch.h"
 #include "tests/support/CountingPrefsStore.h"
 
+namespace stackshot::test {
 namespace {
 using namespace stackshot;
 
 // Hands every call on to a counting store the caller keeps (the session owns its store).
 class Borrowed final : public engine::PrefsStore {
 public:
-    explicit Borrowed(testing::CountingPrefsStore& s) : s_(s) {}
+    explicit Borrowed(test::CountingPrefsStore& s) : s_(s) {}
     bool HasKey(const std::string& key) override { return s_.HasKey(key); }
     std::vector<Entry> Entries() override { return s_.Entries(); }
 
@@ -40,11 +41,13 @@ protected:
     void OnGroupEnd() override { s_.EndGroup(); }
 
 private:
-    testing::CountingPrefsStore& s_;
+    test::CountingPrefsStore& s_;
 };
 }  // namespace
+}  // namespace stackshot::test
 
 int main(int argc, char** argv) {
+    using namespace stackshot::test;
     int levels = 10;
     bool quick = false;
     for (int i = 1; i < argc; ++i) {
@@ -56,10 +59,10 @@ int main(int argc, char** argv) {
     const auto dir = std::filesystem::temp_directory_path() / ("stackshot-store-calls-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     long frames = 0, framesWithReads = 0, framesWithWrites = 0, maxReads = 0, maxWrites = 0;
-    testing::CountingPrefsStore::Counts run;
+    stackshot::test::CountingPrefsStore::Counts run;
     {
         engine::SqlitePrefsStore file(dir / "prefs.db");
-        testing::CountingPrefsStore counting(file);
+        stackshot::test::CountingPrefsStore counting(file);
         app::Options o;
         o.mode = app::Options::Mode::Headless;
         o.contentDir = app::DefaultContentDir(argv[0]);

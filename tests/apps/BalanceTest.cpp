@@ -14,11 +14,8 @@
 
 #include "tests/support/Process.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
-using testing::MakeTempDir;
-using testing::ReadFile;
-using testing::RunProcess;
 
 constexpr int kLevels = 3;
 
@@ -111,7 +108,7 @@ TEST(BalanceReport, ASecondContentIsDrawnBesideTheFirst) {
     std::filesystem::copy(STACKSHOT_CONTENT_DIR, other, std::filesystem::copy_options::recursive);
     std::string income = ReadFile(other + "/upgrades/IncomeUpgrade.json");
     income.replace(income.find("\"increaseValue\": 2.5"), 20, "\"increaseValue\": 25");
-    testing::WriteFile(other + "/upgrades/IncomeUpgrade.json", income);
+    test::WriteFile(other + "/upgrades/IncomeUpgrade.json", income);
     const auto r = RunProcess(STACKSHOT_BINARY, {"balance", "--levels", "2", "--seeds", "1-2", "--out", dir + "/report",
                                                  "--content", STACKSHOT_CONTENT_DIR, "--compare", other});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -130,7 +127,7 @@ TEST(BalanceReport, ASecondContentIsDrawnBesideTheFirst) {
 
 TEST(BalanceReport, BadInputIsRefusedInOneLine) {
     const std::string dir = MakeTempDir("balance-bad");
-    testing::WriteFile(dir + "/file", "");
+    test::WriteFile(dir + "/file", "");
     const std::vector<std::vector<std::string>> cases = {
         {"balance", "--seeds", "5-1", "--out", dir + "/a"},
         {"balance", "--seeds", "1-x", "--out", dir + "/a"},
@@ -144,10 +141,10 @@ TEST(BalanceReport, BadInputIsRefusedInOneLine) {
         const auto r = RunProcess(STACKSHOT_BINARY, args);
         SCOPED_TRACE(args[2] + " " + args.back());
         EXPECT_NE(r.exitCode, 0);
-        EXPECT_EQ(testing::OwnErrorLines(r.err), 1) << r.err;
+        EXPECT_EQ(test::OwnErrorLines(r.err), 1) << r.err;
     }
     EXPECT_FALSE(std::filesystem::exists(dir + "/a"));
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

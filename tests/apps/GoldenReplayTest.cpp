@@ -8,11 +8,9 @@
 
 #include "tests/support/Process.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 namespace fs = std::filesystem;
-using testing::ReadFile;
-using testing::RunProcess;
 
 int ShippedLevels() {
     int n = 0;
@@ -23,7 +21,7 @@ int ShippedLevels() {
 
 TEST(GoldenReplays, EveryShippedLevelPlaysToItsKeptSummary) {
     const fs::path dir = fs::path(STACKSHOT_SOURCE_DIR) / "tests" / "replays";
-    const std::string scratch = testing::MakeTempDir("golden");
+    const std::string scratch = test::MakeTempDir("golden");
     const int levels = ShippedLevels();
     ASSERT_GT(levels, 0);
     for (int n = 1; n <= levels; ++n) {
@@ -38,7 +36,7 @@ TEST(GoldenReplays, EveryShippedLevelPlaysToItsKeptSummary) {
         const std::string expected = ReadFile(kept.string());
         if (played.out == expected) continue;
         const std::string actual = scratch + "/" + name + ".summary";
-        testing::WriteFile(actual, played.out);
+        test::WriteFile(actual, played.out);
         const auto diff = RunProcess("/usr/bin/diff", {"-u", "--label", "kept " + kept.string(), "--label",
                                                        "played now", kept.string(), actual});
         ADD_FAILURE() << name << " no longer plays to its kept summary (make replays records it anew if that is meant):\n"
@@ -47,4 +45,4 @@ TEST(GoldenReplays, EveryShippedLevelPlaysToItsKeptSummary) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

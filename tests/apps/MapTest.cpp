@@ -16,11 +16,8 @@
 #include "game/levels/LevelLayout.h"
 #include "tests/support/Process.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
-using testing::MakeTempDir;
-using testing::ReadFile;
-using testing::RunProcess;
 
 // The kinds of the layout of `scene` as the game loads it, in the layout's order.
 std::vector<std::string> LayoutKinds(const std::string& scene) {
@@ -98,16 +95,16 @@ TEST(LevelMapCommand, BadInputIsRefusedInOneLine) {
         {"map", "1"},                                    // nowhere to write
         {"map", "--all", dir + "/f.svg/inside"},         // under no directory it can make
     };
-    testing::WriteFile(dir + "/f.svg", "");
+    test::WriteFile(dir + "/f.svg", "");
     for (auto args : cases) {
         args.insert(args.end(), {"--content", STACKSHOT_CONTENT_DIR});
         const auto r = RunProcess(STACKSHOT_BINARY, args);
         SCOPED_TRACE(args[1]);
         EXPECT_NE(r.exitCode, 0);
-        EXPECT_EQ(testing::OwnErrorLines(r.err), 1) << r.err;
+        EXPECT_EQ(test::OwnErrorLines(r.err), 1) << r.err;
     }
     EXPECT_FALSE(std::filesystem::exists(dir + "/x.svg"));
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

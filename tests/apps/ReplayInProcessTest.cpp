@@ -16,7 +16,7 @@
 #include "apps/stackshot/Summary.h"
 #include "tests/support/Process.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 // Plays `replay` in this process and returns the summary it writes. Each run
@@ -33,7 +33,7 @@ std::string PlayInProcess(const std::string& replay) {
     o.reportPath = reportPath;
     const int status = app::RunHeadless(o);
     nlohmann::ordered_json summary;
-    std::istringstream lines(testing::ReadFile(reportPath));
+    std::istringstream lines(test::ReadFile(reportPath));
     for (std::string line; std::getline(lines, line);)
         if (line.find("\"summary\"") != std::string::npos) summary = nlohmann::ordered_json::parse(line)["summary"];
     std::remove(reportPath);
@@ -45,9 +45,9 @@ TEST(GoldenReplayInProcess, EveryLevelPlaysToItsKeptSummary) {
     const std::string dir = std::string(STACKSHOT_SOURCE_DIR) + "/tests/replays";
     for (int n = 1; n <= 10; ++n) {
         const std::string name = dir + "/Level" + std::to_string(n);
-        EXPECT_EQ(PlayInProcess(name + ".replay"), testing::ReadFile(name + ".summary")) << "Level" << n;
+        EXPECT_EQ(PlayInProcess(name + ".replay"), test::ReadFile(name + ".summary")) << "Level" << n;
     }
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

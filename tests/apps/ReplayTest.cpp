@@ -9,12 +9,8 @@
 #include "apps/stackshot/replay/ReplayFile.h"
 #include "tests/support/Process.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
-using testing::MakeTempDir;
-using testing::ReadFile;
-using testing::RunProcess;
-using testing::WriteFile;
 
 int Lines(const std::string& text) {
     int n = 0;
@@ -43,12 +39,12 @@ protected:
         ASSERT_EQ(recorded_.exitCode, 0) << recorded_.err;
     }
     std::string Replay() const { return dir_ + "/run.replay"; }
-    testing::ProcessResult Play(const std::string& replay, const std::string& content = STACKSHOT_CONTENT_DIR) {
+    test::ProcessResult Play(const std::string& replay, const std::string& content = STACKSHOT_CONTENT_DIR) {
         // A preference file of its own that the replay must not read or change.
         return RunProcess(STACKSHOT_BINARY, {"--replay", replay, "--prefs", dir_ + "/other.db", "--content", content});
     }
     std::string dir_;
-    testing::ProcessResult recorded_;
+    test::ProcessResult recorded_;
 };
 
 TEST_F(ReplayRun, PlaysBackToTheByteIdenticalSummary) {
@@ -79,14 +75,14 @@ TEST_F(ReplayRun, OtherContentIsRefusedInOneLine) {
     const auto refused = Play(Replay(), content);
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(testing::OwnErrorLines(refused.err), 1) << refused.err;
+    EXPECT_EQ(test::OwnErrorLines(refused.err), 1) << refused.err;
     EXPECT_NE(refused.err.find("recorded with other content"), std::string::npos) << refused.err;
 
     // Asked to, it plays and says so, still in one line.
     const auto anyway = RunProcess(STACKSHOT_BINARY, {"--replay", Replay(), "--content", content, "--allow-other-content"});
     EXPECT_EQ(anyway.exitCode, 0) << anyway.err;
     EXPECT_EQ(anyway.out, recorded_.out);
-    EXPECT_EQ(testing::OwnErrorLines(anyway.err), 1) << anyway.err;
+    EXPECT_EQ(test::OwnErrorLines(anyway.err), 1) << anyway.err;
 }
 
 TEST_F(ReplayRun, AnotherBuildIsSaidInOneLineBeforeItPlays) {
@@ -97,7 +93,7 @@ TEST_F(ReplayRun, AnotherBuildIsSaidInOneLineBeforeItPlays) {
     const auto played = Play(dir_ + "/other-build.replay");
     EXPECT_EQ(played.exitCode, 0) << played.err;
     EXPECT_EQ(played.out, recorded_.out);
-    EXPECT_EQ(testing::OwnErrorLines(played.err), 1) << played.err;
+    EXPECT_EQ(test::OwnErrorLines(played.err), 1) << played.err;
     EXPECT_NE(played.err.find("recorded by another build"), std::string::npos) << played.err;
 }
 
@@ -108,7 +104,7 @@ TEST_F(ReplayRun, ADamagedRecordingIsRefusedWithItsLine) {
     const auto refused = Play(dir_ + "/damaged.replay");
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(testing::OwnErrorLines(refused.err), 1) << refused.err;
+    EXPECT_EQ(test::OwnErrorLines(refused.err), 1) << refused.err;
     EXPECT_NE(refused.err.find("replay line " + std::to_string(Lines(text))), std::string::npos) << refused.err;
 }
 
@@ -173,4 +169,4 @@ TEST(ReplayFile, WritesWhatItReads) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -7,7 +7,8 @@
 
 #include "apps/stackshot/Options.h"
 
-namespace stackshot::app {
+namespace stackshot::test {
+using namespace stackshot::app;
 namespace {
 
 TEST(SafeAreaOption, TakesFourInsetsAndRefusesEverythingElse) {
@@ -38,4 +39,4 @@ TEST(SafeAreaOption, TakesFourInsetsAndRefusesEverythingElse) {
 }
 
 }  // namespace
-}  // namespace stackshot::app
+}  // namespace stackshot::test

@@ -6,7 +6,8 @@
 #include "apps/stackshot/ScriptRunner.h"
 #include "tests/support/AllocationCounter.h"
 
-namespace stackshot::app {
+namespace stackshot::test {
+using namespace stackshot::app;
 namespace {
 
 std::vector<ScriptAction> Parse(const std::string& text) {
@@ -83,12 +84,12 @@ TEST(ScriptTest, RaisesHoldNoMemoryWhetherALineWaitsOrTheScriptIsDone) {
     for (const char* text : {"on GameWon+1 quit\n", ""}) {
         SCOPED_TRACE(text);
         ScriptRunner runner(Parse(text));
-        ASSERT_TRUE(engine::test::AllocationScope::counting());
-        engine::test::AllocationScope allocations;
+        ASSERT_TRUE(test::AllocationScope::counting());
+        test::AllocationScope allocations;
         for (int i = 0; i < 100000; ++i) runner.OnEvent(GameEventType::EarnedMoney, i * 0.01);
         EXPECT_EQ(allocations.count(), 0);
     }
 }
 
 }  // namespace
-}  // namespace stackshot::app
+}  // namespace stackshot::test

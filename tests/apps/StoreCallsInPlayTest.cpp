@@ -11,18 +11,18 @@
 #include "tests/support/CountingPrefsStore.h"
 #include "tests/support/Process.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-struct StoreCallsInPlayTest : testing::AutoplayFixture {};
+struct StoreCallsInPlayTest : test::AutoplayFixture {};
 
 TEST_F(StoreCallsInPlayTest, ARunReadsNothingAndWritesOnlyChanges) {
-    engine::SqlitePrefsStore file(testing::MakeTempDir("store-calls") + "/prefs.db");
-    testing::CountingPrefsStore store(file);
+    engine::SqlitePrefsStore file(test::MakeTempDir("store-calls") + "/prefs.db");
+    test::CountingPrefsStore store(file);
     engine::Prefs::Install(&store);
     bool running = false;
     int frames = 0, framesWithCalls = 0, framesWithChanges = 0;
-    testing::CountingPrefsStore::Counts before, run;
+    test::CountingPrefsStore::Counts before, run;
     std::map<std::string, int> readKeys;
     const int won = Play(
         2,
@@ -58,4 +58,4 @@ TEST_F(StoreCallsInPlayTest, ARunReadsNothingAndWritesOnlyChanges) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -16,10 +16,11 @@
 #include "game/levels/LevelLoader.h"
 #include "tests/support/AutoplayFixture.h"
 
-namespace stackshot::app {
+namespace stackshot::test {
+using namespace stackshot::app;
 namespace {
 
-struct TrackMapTest : testing::AutoplayFixture {};
+struct TrackMapTest : test::AutoplayFixture {};
 
 TEST_F(TrackMapTest, TheRunsGatheringReadsAsAFreshOneAtEveryFrame) {
     constexpr float kWholeTrack = 1e9f;
@@ -91,4 +92,4 @@ TEST_F(TrackMapTest, ASwitchedOffCoinIsNoLongerRead) {
 }
 
 }  // namespace
-}  // namespace stackshot::app
+}  // namespace stackshot::test

@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 std::vector<std::string> Words(const std::string& text) {
@@ -187,4 +187,4 @@ std::vector<std::string> IncludeViolations(const ModuleTable& table, const std::
     return out;
 }
 
-}  // namespace stackshot
+}  // namespace stackshot::test

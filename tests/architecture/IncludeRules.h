@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace stackshot {
+namespace stackshot::test {
 
 struct ModuleRow {
     std::string name;
@@ -42,4 +42,4 @@ std::vector<IncludeLine> ReadIncludes(const std::filesystem::path& root);
 // use, and per file or include that lies in no module.
 std::vector<std::string> IncludeViolations(const ModuleTable& table, const std::vector<IncludeLine>& includes);
 
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -7,7 +7,7 @@
 
 #include "tests/architecture/IncludeRules.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 std::string ReadFile(const std::string& relative) {
@@ -101,4 +101,4 @@ TEST(IncludeRulesTest, BothTableFormsReadTheSameRow) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <regex>
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 // The text with comments, string and character literals and preprocessor lines
@@ -179,4 +179,4 @@ std::vector<MutableStatic> FindMutableStatics(const std::string& source) {
     return found;
 }
 
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace stackshot {
+namespace stackshot::test {
 
 struct MutableStatic {
     int line = 0;
@@ -17,4 +17,4 @@ struct MutableStatic {
 
 std::vector<MutableStatic> FindMutableStatics(const std::string& source);
 
-}  // namespace stackshot
+}  // namespace stackshot::test

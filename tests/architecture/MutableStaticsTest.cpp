@@ -13,7 +13,7 @@
 
 #include "tests/architecture/MutableStatics.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 namespace fs = std::filesystem;
 
@@ -111,4 +111,4 @@ TEST(MutableStatics, NoSourceKeepsStateOutsideTheRuntimeButTheAllowedOnes) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

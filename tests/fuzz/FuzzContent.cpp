@@ -16,7 +16,7 @@
 #include "game/boot/LevelChecks.h"
 #include "tests/fuzz/FuzzTargets.h"
 
-namespace stackshot::fuzz {
+namespace stackshot::test {
 namespace {
 namespace fs = std::filesystem;
 
@@ -90,4 +90,4 @@ int ContentFile(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
-}  // namespace stackshot::fuzz
+}  // namespace stackshot::test

@@ -7,7 +7,7 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "tests/fuzz/FuzzTargets.h"
 
-namespace stackshot::fuzz {
+namespace stackshot::test {
 namespace {
 
 // One scratch file for the process, on a memory file system where there is one.
@@ -46,4 +46,4 @@ int PrefsFile(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
-}  // namespace stackshot::fuzz
+}  // namespace stackshot::test

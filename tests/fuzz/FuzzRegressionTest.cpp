@@ -9,14 +9,14 @@
 
 #include "tests/fuzz/FuzzTargets.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 TEST(FuzzRegressions, EveryKeptInputRunsCleanThroughItsTarget) {
     const struct {
         const char* target;
         int (*entry)(const std::uint8_t*, std::size_t);
-    } targets[] = {{"content", fuzz::ContentFile}, {"script", fuzz::Script}, {"prefs", fuzz::PrefsFile}};
+    } targets[] = {{"content", test::ContentFile}, {"script", test::Script}, {"prefs", test::PrefsFile}};
     const std::filesystem::path root = STACKSHOT_FUZZ_REGRESSIONS;
     int inputs = 0;
     for (const auto& t : targets) {
@@ -33,4 +33,4 @@ TEST(FuzzRegressions, EveryKeptInputRunsCleanThroughItsTarget) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

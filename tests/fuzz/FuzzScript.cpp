@@ -4,7 +4,7 @@
 #include "apps/stackshot/Script.h"
 #include "tests/fuzz/FuzzTargets.h"
 
-namespace stackshot::fuzz {
+namespace stackshot::test {
 
 int Script(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
@@ -15,4 +15,4 @@ int Script(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
-}  // namespace stackshot::fuzz
+}  // namespace stackshot::test

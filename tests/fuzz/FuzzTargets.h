@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace stackshot::fuzz {
+namespace stackshot::test {
 
 // One content file (any asset type, a level layout) in place of the content
 // file of the same name (inputs of even length), or beside the content; the
@@ -18,4 +18,4 @@ int Script(const std::uint8_t* data, std::size_t size);
 // A preference file, opened and read by the game's store.
 int PrefsFile(const std::uint8_t* data, std::size_t size);
 
-}  // namespace stackshot::fuzz
+}  // namespace stackshot::test

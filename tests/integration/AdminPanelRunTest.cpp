@@ -9,12 +9,8 @@
 
 #include "tests/support/Process.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
-using testing::MakeTempDir;
-using testing::ReadFile;
-using testing::RunProcess;
-using testing::WriteFile;
 
 TEST(AdminPanelRunTest, ARunStartsAfterThePanelWasOpenedAndClosed) {
     struct Case {
@@ -51,4 +47,4 @@ TEST(AdminPanelRunTest, ARunStartsAfterThePanelWasOpenedAndClosed) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

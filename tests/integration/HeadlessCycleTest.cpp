@@ -13,12 +13,8 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "tests/support/Process.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
-using testing::MakeTempDir;
-using testing::ReadFile;
-using testing::RunProcess;
-using testing::WriteFile;
 
 struct Report {
     std::vector<nlohmann::json> lines;
@@ -189,9 +185,9 @@ TEST_F(HeadlessCycleTest, AKilledProcessLeavesEveryValueWrittenBeforeTheKill) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 TEST_F(HeadlessCycleTest, MoneyOnTheTrackIsPaidPerPickupAndKeptForTheNextLaunch) {
@@ -228,9 +224,9 @@ TEST_F(HeadlessCycleTest, BuyingAnUpgradeSpendsItsPriceOnlyWhenAffordable) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 TEST_F(HeadlessCycleTest, TheTowerFiresFromTheStartToTheEndHitsTargetsAndTakesACard) {
@@ -263,4 +259,4 @@ TEST_F(HeadlessCycleTest, TheTowerFiresFromTheStartToTheEndHitsTargetsAndTakesAC
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -24,7 +24,7 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "tests/support/Process.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using Values = std::map<std::string, std::tuple<std::string, std::string>>;  // key -> type, value as text
@@ -67,10 +67,10 @@ struct KillTest : ::testing::Test {
     // On a memory file system where there is one: the many commits cost no disk syncs.
     std::string dir = std::filesystem::is_directory("/dev/shm") ? [] {
         setenv("TMPDIR", "/dev/shm", 1);
-        std::string d = testing::MakeTempDir("kill");
+        std::string d = test::MakeTempDir("kill");
         unsetenv("TMPDIR");
         return d;
-    }() : testing::MakeTempDir("kill");
+    }() : test::MakeTempDir("kill");
     std::string prefs = dir + "/prefs.db";
     std::string err = dir + "/err.txt";
     std::mt19937 random{20261225};
@@ -119,7 +119,7 @@ TEST_F(KillTest, KilledInsideAPurchaseOrALevelAdvanceTheFileHoldsNoneOfIt) {
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
         if (!WIFSTOPPED(status)) {  // fewer groups than that in this run
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << testing::ReadFile(err);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << test::ReadFile(err);
             continue;
         }
         const Values before = Read(prefs);
@@ -131,7 +131,7 @@ TEST_F(KillTest, KilledInsideAPurchaseOrALevelAdvanceTheFileHoldsNoneOfIt) {
             ASSERT_EQ(waitpid(pid, &status, 0), pid);
             ASSERT_TRUE(WIFSIGNALED(status));
         }
-        const std::string said = testing::ReadFile(err);
+        const std::string said = test::ReadFile(err);
         if (!inside) continue;
         EXPECT_TRUE(Read(prefs) == before) << "a group was cut in half; the run said:\n" << said;
         ExpectSound("a kill inside a group");
@@ -159,4 +159,4 @@ TEST_F(KillTest, KilledAtRandomMomentsTheFileStaysSound) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -16,10 +16,8 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "tests/support/Process.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
-using testing::ReadFile;
-
 void RunSql(const std::string& path, const char* sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
@@ -77,7 +75,7 @@ TEST(PrefsFileRefusal, AFileTheGameCannotKeepProgressInIsRefusedAndLeftAsItIs) {
              std::string bytes = ReadFile(p);
              ASSERT_GT(bytes.size(), 3u * 4096);
              bytes.replace(4096, 4096, std::string(4096, '\x5a'));
-             testing::WriteFile(p, bytes);
+             test::WriteFile(p, bytes);
          },
          "the file is damaged"},
         {"locked by another process",
@@ -96,11 +94,11 @@ TEST(PrefsFileRefusal, AFileTheGameCannotKeepProgressInIsRefusedAndLeftAsItIs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string dir = testing::MakeTempDir("refusal");
+        const std::string dir = test::MakeTempDir("refusal");
         const std::string prefs = dir + "/prefs.db";
         c.prepare(prefs);
         const std::string before = ReadFile(prefs);
-        const auto [exitCode, err] = RunGame(prefs, testing::MakeTempDir("refusal-err") + "/err", c.asOtherUser);
+        const auto [exitCode, err] = RunGame(prefs, test::MakeTempDir("refusal-err") + "/err", c.asOtherUser);
         if (holder) sqlite3_close(holder);
         holder = nullptr;
         EXPECT_EQ(exitCode, 1) << err;
@@ -113,4 +111,4 @@ TEST(PrefsFileRefusal, AFileTheGameCannotKeepProgressInIsRefusedAndLeftAsItIs) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

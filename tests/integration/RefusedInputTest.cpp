@@ -9,12 +9,8 @@
 
 #include "tests/support/Process.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
-using testing::MakeTempDir;
-using testing::ReadFile;
-using testing::RunProcess;
-using testing::WriteFile;
 
 constexpr size_t kReadableLine = 200;
 
@@ -98,4 +94,4 @@ TEST(RefusedInput, OutputsThatCannotBeWrittenAndAnEmptyStorePathFailTheRun) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

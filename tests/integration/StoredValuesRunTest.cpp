@@ -11,11 +11,11 @@
 
 #include "tests/support/Process.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 TEST(StoredValuesRun, ValuesOutOfReachAreBoundedAndTheRunEnds) {
-    const std::string dir = testing::MakeTempDir("stored-values");
+    const std::string dir = test::MakeTempDir("stored-values");
     const std::string prefs = dir + "/prefs.db", report = dir + "/report.jsonl";
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(prefs.c_str(), &db), SQLITE_OK);
@@ -27,12 +27,12 @@ TEST(StoredValuesRun, ValuesOutOfReachAreBoundedAndTheRunEnds) {
               SQLITE_OK);
     sqlite3_close(db);
 
-    const auto r = testing::RunProcess(STACKSHOT_BINARY, {"--headless", "--autoplay", "--levels", "1", "--seed", "1",
-                                                          "--seconds", "2", "--prefs", prefs, "--content", STACKSHOT_CONTENT_DIR,
-                                                          "--report", report});
+    const auto r =
+        test::RunProcess(STACKSHOT_BINARY, {"--headless", "--autoplay", "--levels", "1", "--seed", "1", "--seconds", "2",
+                                            "--prefs", prefs, "--content", STACKSHOT_CONTENT_DIR, "--report", report});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     nlohmann::json summary;
-    std::istringstream lines(testing::ReadFile(report));
+    std::istringstream lines(test::ReadFile(report));
     for (std::string line; std::getline(lines, line);)
         if (line.find("\"summary\"") != std::string::npos) summary = nlohmann::json::parse(line)["summary"];
     ASSERT_TRUE(summary.is_object());
@@ -46,4 +46,4 @@ TEST(StoredValuesRun, ValuesOutOfReachAreBoundedAndTheRunEnds) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -12,12 +12,8 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "tests/support/Process.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
-using testing::MakeTempDir;
-using testing::ReadFile;
-using testing::RunProcess;
-using testing::WriteFile;
 
 struct Played {
     std::vector<std::string> events;
@@ -200,4 +196,4 @@ TEST_F(TrackRunTest, OverBothChaptersTheAutoplayWinsEveryLevelWithTheTowerAndThe
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -19,12 +19,10 @@
 #include "game/progression/Currency.h"
 #include "tests/support/Process.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 using app::HeadlessRun;
 using app::Options;
-using testing::MakeTempDir;
-using testing::ReadFile;
 
 using PrefsEntries = std::vector<std::pair<std::string, engine::PrefsValue>>;
 
@@ -185,4 +183,4 @@ TEST(TwoRuntimes, TheSameSeedTwiceInOneProcessPlaysTheSameGameTwice) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -8,12 +8,8 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "tests/support/Process.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
-using testing::MakeTempDir;
-using testing::ReadFile;
-using testing::RunProcess;
-using testing::WriteFile;
 
 void Replace(const std::string& path, const std::string& from, const std::string& to) {
     std::string text = ReadFile(path);
@@ -177,4 +173,4 @@ TEST(Validate, LevelsThatLoadButCannotBePlayedAsMeantAreReportedByObject) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -41,7 +41,7 @@ void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
-namespace engine::test {
+namespace stackshot::test {
 
 AllocationScope::AllocationScope() : start_(g_allocations), outer_(g_counting) { g_counting = true; }
 AllocationScope::~AllocationScope() { g_counting = outer_; }
@@ -53,4 +53,4 @@ bool AllocationScope::counting() {
     return probe.count() == 1;
 }
 
-}  // namespace engine::test
+}  // namespace stackshot::test

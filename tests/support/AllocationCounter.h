@@ -3,7 +3,7 @@
 // can check that a steady-state frame allocates nothing. The count comes from the
 // test binary's replaced global operator new (AllocationCounter.cpp); counting()
 // proves it is in effect, so a check cannot pass by not counting.
-namespace engine::test {
+namespace stackshot::test {
 
 class AllocationScope {
 public:
@@ -20,4 +20,4 @@ private:
     bool outer_;
 };
 
-}  // namespace engine::test
+}  // namespace stackshot::test

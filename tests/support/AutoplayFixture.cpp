@@ -6,7 +6,7 @@
 #include "apps/stackshot/autoplay/Autopilot.h"
 #include "game/core/GameWatch.h"
 
-namespace stackshot::testing {
+namespace stackshot::test {
 
 int AutoplayFixture::Play(int levels, const std::function<void(GameEventType)>& onEvent,
                           const std::function<void()>& afterFrame) {
@@ -29,4 +29,4 @@ int AutoplayFixture::Play(int levels, const std::function<void(GameEventType)>& 
     return static_cast<int>(std::count_if(results.begin(), results.end(), [](const auto& r) { return r.won; }));
 }
 
-}  // namespace stackshot::testing
+}  // namespace stackshot::test

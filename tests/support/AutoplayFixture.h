@@ -5,7 +5,7 @@
 
 #include "tests/support/GameFixture.h"
 
-namespace stackshot::testing {
+namespace stackshot::test {
 
 class AutoplayFixture : public GameFixture {
 protected:
@@ -15,4 +15,4 @@ protected:
     int Play(int levels, const std::function<void(GameEventType)>& onEvent, const std::function<void()>& afterFrame);
 };
 
-}  // namespace stackshot::testing
+}  // namespace stackshot::test

@@ -6,7 +6,7 @@
 
 #include "engine/prefs/PrefsStore.h"
 
-namespace stackshot::testing {
+namespace stackshot::test {
 
 class CountingPrefsStore final : public engine::PrefsStore {
 public:
@@ -68,4 +68,4 @@ private:
     std::string lastKey_;
 };
 
-}  // namespace stackshot::testing
+}  // namespace stackshot::test

@@ -7,7 +7,7 @@
 // answering, so the code under test runs on to its end.
 #include "engine/prefs/PrefsStore.h"
 
-namespace stackshot::testing {
+namespace stackshot::test {
 
 class DyingPrefsStore final : public engine::PrefsStore {
 public:
@@ -46,4 +46,4 @@ private:
     bool dead_ = false;
 };
 
-}  // namespace stackshot::testing
+}  // namespace stackshot::test

@@ -9,7 +9,7 @@
 #include "game/core/SingletonScriptableObject.h"
 #include "game/levels/LevelLoader.h"
 
-namespace stackshot::testing {
+namespace stackshot::test {
 
 void GameFixture::SetUp() {
     NewRuntime();
@@ -67,4 +67,4 @@ int GameFixture::Raised(GameEventType type) const {
     return static_cast<int>(std::count(raised.begin(), raised.end(), type));
 }
 
-}  // namespace stackshot::testing
+}  // namespace stackshot::test

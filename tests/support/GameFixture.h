@@ -14,7 +14,7 @@
 #include "game/core/GameEventType.h"
 #include "game/core/GameWatch.h"
 
-namespace stackshot::testing {
+namespace stackshot::test {
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -41,4 +41,4 @@ protected:
     GameWatch::Handle watching;  // fills `raised`
 };
 
-}  // namespace stackshot::testing
+}  // namespace stackshot::test

@@ -15,7 +15,7 @@
 namespace engine {
 class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace stackshot::test {
 
@@ -37,7 +37,7 @@ public:
     engine::AssetDatabase database;
 
 private:
-    engine::test::TempDir dir_;
+    test::TempDir dir_;
 };
 
 }  // namespace stackshot::test

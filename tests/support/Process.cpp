@@ -9,7 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace stackshot::testing {
+namespace stackshot::test {
 
 ProcessResult RunProcess(const std::string& binary, const std::vector<std::string>& args, const std::string& input) {
     std::string dir = MakeTempDir("proc");
@@ -68,4 +68,4 @@ int OwnErrorLines(const std::string& err) {
     return n;
 }
 
-}  // namespace stackshot::testing
+}  // namespace stackshot::test

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace stackshot::testing {
+namespace stackshot::test {
 
 struct ProcessResult {
     int exitCode = -1;
@@ -22,4 +22,4 @@ std::string ReadFile(const std::string& path);
 int OwnErrorLines(const std::string& err);
 void WriteFile(const std::string& path, const std::string& text);
 
-}  // namespace stackshot::testing
+}  // namespace stackshot::test

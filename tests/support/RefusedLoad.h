@@ -9,7 +9,7 @@
 
 #include "engine/assets/AssetError.h"
 
-namespace stackshot::testing {
+namespace stackshot::test {
 
 inline void ExpectRefused(const std::function<void()>& load, std::initializer_list<std::string> mentions) {
     try {
@@ -22,4 +22,4 @@ inline void ExpectRefused(const std::function<void()>& load, std::initializer_li
     }
 }
 
-}  // namespace stackshot::testing
+}  // namespace stackshot::test

@@ -5,7 +5,8 @@
 #include "tests/engine/anim/AnimFixture.h"
 #include "tests/support/AllocationCounter.h"
 
-namespace engine::test {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 struct Counter : Component, AnimationEventReceiver {
@@ -46,4 +47,4 @@ TEST_F(AnimAllocation, AdvancingAllocatesNothing) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace stackshot::test

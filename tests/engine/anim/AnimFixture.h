@@ -13,7 +13,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
-namespace engine::test {
+namespace stackshot::test {
+using namespace engine;
 
 struct EventLog : Component, AnimationEventReceiver {
     std::vector<std::string> calls;
@@ -34,4 +35,4 @@ struct AnimFixture : ::testing::Test {
     static EventLog& LogOf(Animator& animator) { return animator.gameObject().AddComponent<EventLog>(); }
 };
 
-}  // namespace engine::test
+}  // namespace stackshot::test

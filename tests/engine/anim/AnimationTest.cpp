@@ -3,7 +3,8 @@
 #include "engine/base/Log.h"
 #include "tests/engine/anim/AnimFixture.h"
 
-namespace engine::test {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 using AnimationPlayer = AnimFixture;
@@ -68,4 +69,4 @@ TEST_F(AnimationPlayer, PlaysByNameKeepsATimeAlreadyRunningAndStopRewinds) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace stackshot::test

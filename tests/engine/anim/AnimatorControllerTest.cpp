@@ -6,7 +6,8 @@
 #include "engine/assets/JsonReader.h"
 #include "tests/engine/anim/AnimFixture.h"
 
-namespace engine::test {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 using Builder = AnimatorControllerBuilder;
@@ -134,4 +135,4 @@ TEST(AnimatorControllerJson, ProblemsAreOneLineNamingTheFile) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace stackshot::test

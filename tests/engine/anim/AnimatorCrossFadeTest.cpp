@@ -2,7 +2,8 @@
 #include "engine/anim/AnimatorControllerBuilder.h"
 #include "tests/engine/anim/AnimFixture.h"
 
-namespace engine::test {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 using AnimatorCrossFade = AnimFixture;
@@ -94,4 +95,4 @@ TEST_F(AnimatorCrossFade, TriggerStartsItsTransitionAndIsConsumed) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace stackshot::test

@@ -3,7 +3,8 @@
 #include "engine/base/Log.h"
 #include "tests/engine/anim/AnimFixture.h"
 
-namespace engine::test {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 using AnimatorEvents = AnimFixture;
@@ -110,4 +111,4 @@ TEST_F(AnimatorEvents, ThrowingReceiverIsLoggedAndOthersStillHear) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace stackshot::test

@@ -5,7 +5,8 @@
 #include "engine/base/Log.h"
 #include "tests/engine/anim/AnimFixture.h"
 
-namespace engine::test {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 using AnimatorParameters = AnimFixture;
@@ -92,4 +93,4 @@ TEST_F(AnimatorParameters, WithoutAControllerWarnsOnceAndReadsZero) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace stackshot::test

@@ -8,11 +8,10 @@
 #include "tests/engine/assets/TempDir.h"
 #include "tests/engine/assets/TestAssets.h"
 
-namespace engine {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
-using test::Marker;
-using test::Thing;
 using Files = std::vector<std::pair<const char*, const char*>>;
 
 class AssetDatabaseTest : public testing::Test {
@@ -154,4 +153,4 @@ TEST_F(AssetDatabaseTest, ValidateListsEveryProblemAndKeepsNothing) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace stackshot::test

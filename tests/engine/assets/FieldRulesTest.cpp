@@ -4,7 +4,8 @@
 
 #include "engine/assets/FieldRules.h"
 
-namespace engine {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 struct Tuning {
@@ -94,4 +95,4 @@ TEST(AssetFieldRules, TheGuidesRowsGiveTheRuleAndANewAssetsDefault) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace stackshot::test

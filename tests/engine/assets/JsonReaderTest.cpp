@@ -4,10 +4,9 @@
 #include "engine/assets/JsonReader.h"
 #include "tests/engine/assets/TestAssets.h"
 
-namespace engine {
+namespace stackshot::test {
+using namespace engine;
 namespace {
-
-using test::Thing;
 
 // Reads `text` as a Thing the way the database does; returns the first problem or "".
 std::string Load(std::string_view text, Thing& thing) {
@@ -119,4 +118,4 @@ TEST(AssetJsonReader, CollectAllModeReportsEveryFaultAndReadsTheRest) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace stackshot::test

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine::test {
+namespace stackshot::test {
 
 class TempDir {
 public:
@@ -38,4 +38,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace engine::test
+}  // namespace stackshot::test

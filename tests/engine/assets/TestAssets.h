@@ -6,7 +6,8 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/JsonReader.h"
 
-namespace engine::test {
+namespace stackshot::test {
+using namespace engine;
 
 enum class Material { Stone, Wood };
 
@@ -71,4 +72,4 @@ inline void RegisterTestTypes(AssetDatabase& database) {
     database.RegisterType<Marker>("Marker");
 }
 
-}  // namespace engine::test
+}  // namespace stackshot::test

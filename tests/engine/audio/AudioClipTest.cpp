@@ -3,7 +3,8 @@
 #include "engine/assets/JsonReader.h"
 #include "engine/audio/AudioClip.h"
 
-namespace engine {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 // Loads `text` as a clip; returns the first problem or "".
@@ -28,4 +29,4 @@ TEST(AudioClip, LoadsItsLengthAndRejectsANegativeOne) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace stackshot::test

@@ -8,7 +8,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 
-namespace engine {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 using Kind = AudioRecord::Kind;
@@ -144,4 +145,4 @@ TEST_F(AudioSourceTest, WhatCannotPlayIsReportedAndNotSent) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace stackshot::test

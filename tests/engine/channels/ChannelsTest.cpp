@@ -9,7 +9,8 @@
 #include "engine/channels/Variable.h"
 #include "tests/engine/assets/TempDir.h"
 
-namespace engine {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 TEST(Channels, LoadFromContent) {
@@ -77,4 +78,4 @@ TEST(Channels, VariablesTellListenersAboutChangesOnly) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace stackshot::test

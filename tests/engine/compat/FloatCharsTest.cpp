@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 
+namespace stackshot::test {
 namespace {
 
 constexpr int kPlain = 0, kScientific = 1, kFixed = 2, kShortest = -1;
@@ -166,3 +167,4 @@ TEST(FloatCharsTest, MatchesTheNativeToCharsAcrossTheFloats) {
 #endif
 
 }  // namespace
+}  // namespace stackshot::test

@@ -4,7 +4,8 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/haptics/RecordingHapticBackend.h"
 
-namespace engine {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 TEST(Haptics, RequestsReachTheBackendInOrderUnlessSwitchedOff) {
@@ -37,4 +38,4 @@ TEST(Haptics, EachRuntimeHasItsOwnBackendAndNullIsTheDefault) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace stackshot::test

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+namespace stackshot::test {
 using namespace engine;
 
 namespace {
@@ -133,3 +134,4 @@ TEST(InputScreen, SizeIsSettableAndTheSafeAreaFollowsItUntilSet) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

@@ -9,6 +9,7 @@
 #include "engine/input/Touch.h"
 #include "engine/base/Log.h"
 
+namespace stackshot::test {
 using namespace engine;
 
 namespace {
@@ -118,3 +119,4 @@ TEST_F(InputTouch, FingersBeyondTheLimitAreIgnored) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

@@ -8,7 +8,8 @@
 #include "tests/engine/particles/ParticleTestScene.h"
 #include "tests/support/AllocationCounter.h"
 
-namespace engine::test {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 using ParticleEmission = ParticleScene;
@@ -217,4 +218,4 @@ TEST_F(ParticleEmission, ASystemSetUpBeforeItWakesFirstPlaysWithoutAllocating) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace stackshot::test

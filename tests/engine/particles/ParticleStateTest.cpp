@@ -5,7 +5,8 @@
 
 #include "tests/engine/particles/ParticleTestScene.h"
 
-namespace engine::test {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 using ParticleState = ParticleScene;
@@ -129,4 +130,4 @@ TEST_F(ParticleState, WithChildrenReachesEverySystemBelow) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace stackshot::test

@@ -6,7 +6,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 
-namespace engine::test {
+namespace stackshot::test {
+using namespace engine;
 
 struct ParticleScene : ::testing::Test {
     Runtime rt;
@@ -29,4 +30,4 @@ struct ParticleScene : ::testing::Test {
     }
 };
 
-}  // namespace engine::test
+}  // namespace stackshot::test

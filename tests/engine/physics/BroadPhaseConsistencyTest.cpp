@@ -10,8 +10,8 @@
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
+namespace stackshot::test {
 using namespace engine;
-using namespace engine::physicstest;
 
 namespace {
 
@@ -82,3 +82,5 @@ TEST(PhysicsBroadPhase, ReportsExactlyTheOverlappingPairsAsCollidersChange) {
         ASSERT_EQ(errors, 0) << "step " << step;
     }
 }
+
+}  // namespace stackshot::test

@@ -5,8 +5,8 @@
 #include "engine/physics/Collision.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
+namespace stackshot::test {
 using namespace engine;
-using namespace engine::physicstest;
 
 using PhysicsCollisions = PhysicsTest;
 
@@ -216,3 +216,5 @@ TEST_F(PhysicsCollisions, ASolidContactOfAColliderSwitchedOffByATriggerCallbackI
     Step();
     EXPECT_EQ(Take(), Calls{});
 }
+
+}  // namespace stackshot::test

@@ -6,8 +6,8 @@
 #include "engine/base/Log.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
+namespace stackshot::test {
 using namespace engine;
-using namespace engine::physicstest;
 
 using PhysicsContactEnd = PhysicsTest;
 
@@ -127,3 +127,5 @@ TEST_F(PhysicsContactEnd, AnUnloadEndsContactsSilentlyForWhatUnloads) {
     Step();
     EXPECT_EQ(ends(), Calls{});
 }
+
+}  // namespace stackshot::test

@@ -5,8 +5,8 @@
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
+namespace stackshot::test {
 using namespace engine;
-using namespace engine::physicstest;
 
 using PhysicsLayers = PhysicsTest;
 
@@ -50,3 +50,5 @@ TEST_F(PhysicsLayers, ChangingTheMatrixAppliesToCollidersAtRest) {
     Step();
     EXPECT_EQ(Take(), (Calls{"a.Enter(b)", "b.Enter(a)"}));
 }
+
+}  // namespace stackshot::test

@@ -5,8 +5,8 @@
 
 #include "tests/engine/physics/PhysicsScene.h"
 
+namespace stackshot::test {
 using namespace engine;
-using namespace engine::physicstest;
 
 using MovedSubtree = PhysicsTest;
 
@@ -85,3 +85,5 @@ TEST_F(MovedSubtree, AColliderThatLeftAParentNoLongerMovesWithItAndOneThatJoined
     Step();
     EXPECT_EQ(Take(), (Calls{"a.Enter(b)", "b.Enter(a)"}));
 }
+
+}  // namespace stackshot::test

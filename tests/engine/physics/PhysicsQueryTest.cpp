@@ -7,8 +7,8 @@
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
+namespace stackshot::test {
 using namespace engine;
-using namespace engine::physicstest;
 
 namespace {
 
@@ -137,3 +137,5 @@ TEST(PhysicsQueries, QueriesSeeMovesOfTheLastStepOrAfterASync) {
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, kInf, hit));
     EXPECT_FLOAT_EQ(hit.distance, 7.5f);
 }
+
+}  // namespace stackshot::test

@@ -18,7 +18,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
-namespace engine::physicstest {
+namespace stackshot::test {
+using namespace engine;
 
 using Calls = std::vector<std::string>;
 
@@ -85,4 +86,4 @@ struct PhysicsScene {
 
 struct PhysicsTest : ::testing::Test, PhysicsScene {};
 
-}  // namespace engine::physicstest
+}  // namespace stackshot::test

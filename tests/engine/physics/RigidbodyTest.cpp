@@ -5,8 +5,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
+namespace stackshot::test {
 using namespace engine;
-using namespace engine::physicstest;
 
 using PhysicsBodies = PhysicsTest;
 
@@ -119,3 +119,5 @@ TEST_F(PhysicsBodies, GravityAndSpinMoveTheBody) {
     EXPECT_NEAR(go.transform().position().y, 100 - 9.81f * dt * dt * 60 * 61 / 2, 1e-3f);
     EXPECT_NEAR(Quaternion::Angle(go.transform().rotation(), Quaternion::Euler(0, 180, 0)), 0.0f, 0.1f);
 }
+
+}  // namespace stackshot::test

@@ -7,8 +7,8 @@
 #include "tests/engine/physics/PhysicsScene.h"
 #include "tests/support/AllocationCounter.h"
 
+namespace stackshot::test {
 using namespace engine;
-using namespace engine::physicstest;
 
 namespace {
 
@@ -83,3 +83,5 @@ TEST(PhysicsSteadyState, AStepAllocatesNothing) {
     EXPECT_GT(feetCounter.hits, 0);
     EXPECT_GT(feetCounter.parts, 0);
 }
+
+}  // namespace stackshot::test

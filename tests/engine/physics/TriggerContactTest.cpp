@@ -7,8 +7,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
+namespace stackshot::test {
 using namespace engine;
-using namespace engine::physicstest;
 
 using PhysicsTriggers = PhysicsTest;
 
@@ -166,3 +166,5 @@ TEST_F(PhysicsTriggers, ChangesToAStillColliderAreSeen) {
         EXPECT_EQ(s.Take(), (Calls{"a.Enter(b)", "b.Enter(a)"}));
     }
 }
+
+}  // namespace stackshot::test

@@ -2,8 +2,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
+namespace stackshot::test {
 using namespace engine;
-using namespace engine::physicstest;
 
 using PhysicsTiming = PhysicsTest;
 
@@ -83,3 +83,5 @@ TEST_F(PhysicsTiming, AReactionInACallbackComesBeforeTheNextStep) {
     Step(20);
     EXPECT_NEAR(runner.transform().position().z, 0.5f, 1e-4f);
 }
+
+}  // namespace stackshot::test

@@ -11,10 +11,9 @@
 #include "engine/runtime/Runtime.h"
 #include "tests/support/CountingPrefsStore.h"
 
-namespace engine {
+namespace stackshot::test {
+using namespace engine;
 namespace {
-using stackshot::testing::CountingPrefsStore;
-
 struct CachedPrefTest : ::testing::Test {
     Runtime rt;  // whose installed store Prefs reaches
     MemoryPrefsStore memory;
@@ -88,4 +87,4 @@ TEST_F(CachedPrefTest, SeesWritesMadeThroughAStoreThatHandsThemOn) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace stackshot::test

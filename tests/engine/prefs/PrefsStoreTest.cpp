@@ -11,7 +11,8 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "tests/engine/assets/TempDir.h"
 
-namespace engine {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 struct MemoryStore {
@@ -121,4 +122,4 @@ TYPED_TEST(PrefsStoreTest, KeysAreDataNotSyntax) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace stackshot::test

@@ -4,7 +4,8 @@
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 
-namespace engine {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 TEST(Prefs, ForwardsToTheInstalledStoreAndFallsBackToMemory) {
@@ -32,4 +33,4 @@ TEST(Prefs, ForwardsToTheInstalledStoreAndFallsBackToMemory) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace stackshot::test

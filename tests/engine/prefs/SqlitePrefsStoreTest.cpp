@@ -16,7 +16,8 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "tests/engine/assets/TempDir.h"
 
-namespace engine {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 TEST(PrefsSqliteStore, PersistsAcrossReopenInNewDirectories) {
@@ -293,4 +294,4 @@ TEST(PrefsSqliteStore, ValuesOtherProgramsStoredSaturateIntoOurTypes) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace stackshot::test

@@ -11,7 +11,8 @@
 #include "engine/render/SceneView.h"
 #include "engine/scene/GameObject.h"
 
-namespace engine {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 constexpr float kStep = 1.0f / 60;
@@ -130,4 +131,4 @@ TEST_F(RenderCameraEffects, TheExtractedEyeShakesAndTintsWhileTheCameraStaysPut)
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace stackshot::test

@@ -6,7 +6,8 @@
 #include "engine/render/CameraRig.h"
 #include "engine/scene/GameObject.h"
 
-namespace engine {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -82,4 +83,4 @@ TEST_F(CameraRigWorld, ABlendEasesFromThePreviousRigAsItMovesToTheNewOne) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace stackshot::test

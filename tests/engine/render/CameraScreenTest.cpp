@@ -5,7 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 
-namespace engine {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 struct CameraScreenTest : ::testing::Test {
@@ -53,4 +54,4 @@ TEST_F(CameraScreenTest, TheScreenCentreLiesStraightAheadAtTheGivenDistance) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace stackshot::test

@@ -10,7 +10,8 @@
 #include "engine/render/RenderList.h"
 #include "engine/scene/GameObject.h"
 
-namespace engine {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 TEST(RenderCamera, WorldToScreenPointMeasuresPixelsFromTheBottomLeft) {
@@ -78,4 +79,4 @@ TEST(RenderCamera, TheAspectIsTheScreensUntilTheCameraIsGivenOne) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace stackshot::test

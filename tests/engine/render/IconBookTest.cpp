@@ -8,7 +8,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 
-namespace engine {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 IconModel OneBox(float size) { return {{{MeshKind::Box, Matrix4::Scale({size, size, size}), Color::White()}}}; }
@@ -50,4 +51,4 @@ TEST(IconBook, AnObjectsModelHoldsItsMeshesAndItsChildrensInItsOwnSpace) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace stackshot::test

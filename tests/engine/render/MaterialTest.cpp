@@ -3,7 +3,8 @@
 #include "engine/assets/JsonReader.h"
 #include "engine/renderdata/Material.h"
 
-namespace engine {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 TEST(RenderMaterial, LoadsColourTextureAndItsPlacement) {
@@ -21,4 +22,4 @@ TEST(RenderMaterial, LoadsColourTextureAndItsPlacement) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace stackshot::test

@@ -6,7 +6,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Matrix4.h"
 
-namespace engine {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 void ExpectNear(Vector3 actual, Vector3 expected, float eps = 1e-4f) {
@@ -103,4 +104,4 @@ TEST(RenderMatrix, ViewMatricesPutTheCameraAtTheOriginLookingDownMinusZ) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace stackshot::test

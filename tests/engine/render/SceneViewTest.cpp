@@ -18,7 +18,8 @@
 #include "engine/scene/GameObject.h"
 #include "tests/support/AllocationCounter.h"
 
-namespace engine {
+namespace stackshot::test {
+using namespace engine;
 namespace {
 
 void ExpectNear(Vector3 actual, Vector3 expected) {
@@ -273,4 +274,4 @@ TEST_F(RenderSceneView, WarmExtractionAllocatesNothing) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace stackshot::test

@@ -6,7 +6,7 @@
 
 #include "engine/runtime/Runtime.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 using engine::Runtime;
 
@@ -46,4 +46,4 @@ TEST(RuntimeRegistry, AScopeMakesItsRuntimeCurrentAndThenTheOneBefore) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

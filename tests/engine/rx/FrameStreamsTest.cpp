@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+namespace stackshot::test {
 using namespace engine;
 using namespace engine::rx;
 
@@ -121,3 +122,4 @@ TEST_F(RxFrameStreams, EveryValueChangedWithFirstTakesTheCurrentValueOnly) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+namespace stackshot::test {
 using namespace engine;
 using namespace engine::rx;
 
@@ -109,3 +110,4 @@ TEST_F(RxLifetime, TimerBoundToADisabledComponentNeverFires) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

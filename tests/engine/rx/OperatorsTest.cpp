@@ -5,6 +5,7 @@
 
 #include "engine/rx/Subject.h"
 
+namespace stackshot::test {
 using namespace engine::rx;
 
 namespace {
@@ -171,3 +172,4 @@ TEST(RxOperators, ObservableOfADestroyedSubjectNeverEmits) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

@@ -5,9 +5,9 @@
 #include "engine/scene/Scene.h"
 #include "tests/support/AllocationCounter.h"
 
+namespace stackshot::test {
 using namespace engine;
 using namespace engine::rx;
-using engine::test::AllocationScope;
 
 namespace {
 
@@ -47,3 +47,4 @@ TEST(RxAllocation, EmittingToExistingSubscribersAllocatesNothing) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

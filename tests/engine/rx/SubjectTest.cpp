@@ -7,6 +7,7 @@
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/Subject.h"
 
+namespace stackshot::test {
 using namespace engine::rx;
 
 namespace {
@@ -161,3 +162,4 @@ TEST(RxSubject, CompositeDisposesEverythingItHoldsAndLaterAdditions) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

@@ -6,6 +6,7 @@
 #include "engine/rx/Observable.h"
 #include "engine/scene/Scene.h"
 
+namespace stackshot::test {
 using namespace engine;
 using namespace engine::rx;
 
@@ -77,3 +78,4 @@ TEST_F(RxTimers, DisposedTimerNeverFires) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+namespace stackshot::test {
 using namespace engine;
 
 namespace {
@@ -212,3 +213,4 @@ TEST_F(LifecycleTest, ReparentKeepsWorldPose) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

@@ -6,9 +6,9 @@
 #include "engine/seq/Sequences.h"
 #include "tests/support/AllocationCounter.h"
 
+namespace stackshot::test {
 using namespace engine;
 using namespace engine::seq;
-using engine::test::AllocationScope;
 
 namespace {
 
@@ -49,3 +49,4 @@ TEST(SeqAllocation, ResumingRunningSequencesAllocatesNothing) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

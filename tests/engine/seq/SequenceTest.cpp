@@ -10,6 +10,7 @@
 #include "engine/seq/SequenceScheduler.h"
 #include "engine/seq/Sequences.h"
 
+namespace stackshot::test {
 using namespace engine;
 using namespace engine::seq;
 
@@ -355,3 +356,4 @@ TEST_F(SeqTest, LambdaCapturesLiveAsLongAsTheSequence) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

@@ -5,6 +5,7 @@
 
 #include "engine/tween/Ease.h"
 
+namespace stackshot::test {
 using namespace engine::tween;
 
 namespace {
@@ -70,3 +71,4 @@ TEST(TweenEase, NamesRoundTripAndUnknownNamesAreErrors) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

@@ -5,6 +5,7 @@
 
 #include "engine/tween/PathCurve.h"
 
+namespace stackshot::test {
 using namespace engine;
 using namespace engine::tween;
 
@@ -32,3 +33,4 @@ TEST(PathCurve, APointDoesNotDependOnWhereTheLastSampleLanded) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

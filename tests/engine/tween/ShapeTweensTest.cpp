@@ -5,9 +5,9 @@
 
 #include "tests/engine/tween/TweenTestScene.h"
 
+namespace stackshot::test {
 using namespace engine;
 using namespace engine::tween;
-using stackshot::testing::TweenScene;
 
 namespace {
 
@@ -106,3 +106,4 @@ TEST_F(ShapeTweens, RotateTakesTheShortWayOrTheAnglesAsGiven) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

@@ -5,10 +5,9 @@
 #include "tests/support/AllocationCounter.h"
 #include "tests/engine/tween/TweenTestScene.h"
 
+namespace stackshot::test {
 using namespace engine;
 using namespace engine::tween;
-using engine::test::AllocationScope;
-using stackshot::testing::TweenScene;
 
 namespace {
 
@@ -96,3 +95,4 @@ TEST_F(TweenAllocation, ReservedSlotsTakeNewTweensWithoutAllocatingInTheOrderThe
 }
 
 }  // namespace
+}  // namespace stackshot::test

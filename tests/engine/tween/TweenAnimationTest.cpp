@@ -5,9 +5,9 @@
 #include "engine/tween/TweenAnimation.h"
 #include "tests/engine/tween/TweenTestScene.h"
 
+namespace stackshot::test {
 using namespace engine;
 using namespace engine::tween;
-using stackshot::testing::TweenScene;
 
 namespace {
 
@@ -95,3 +95,4 @@ TEST_F(TweenAnimationTest, PunchAndRotateKindsOnAnotherTarget) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

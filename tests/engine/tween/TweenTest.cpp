@@ -8,9 +8,9 @@
 #include "engine/base/Log.h"
 #include "tests/engine/tween/TweenTestScene.h"
 
+namespace stackshot::test {
 using namespace engine;
 using namespace engine::tween;
-using stackshot::testing::TweenScene;
 
 namespace {
 
@@ -285,3 +285,4 @@ TEST_F(TweenBasics, ThrowingCallbackLogsAndTheOthersGoOn) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

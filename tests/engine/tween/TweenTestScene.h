@@ -8,7 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 
-namespace stackshot::testing {
+namespace stackshot::test {
 
 struct TweenScene : ::testing::Test {
     engine::Runtime rt;
@@ -23,4 +23,4 @@ struct TweenScene : ::testing::Test {
     int Active() { return engine::tween::TweenManager::Of(rt).ActiveCount(); }
 };
 
-}  // namespace stackshot::testing
+}  // namespace stackshot::test

@@ -10,8 +10,8 @@
 #include "engine/ui/UISystem.h"
 #include "tests/engine/ui/UITestScene.h"
 
+namespace stackshot::test {
 using namespace engine;
-using engine::uitest::UIScene;
 
 namespace {
 
@@ -109,3 +109,4 @@ TEST(UiButton, ScriptsFindButtonsByNamePreferringActiveOnes) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

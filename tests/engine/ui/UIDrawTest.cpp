@@ -9,8 +9,8 @@
 #include "engine/ui/UISystem.h"
 #include "tests/engine/ui/UITestScene.h"
 
+namespace stackshot::test {
 using namespace engine;
-using engine::uitest::UIScene;
 
 namespace {
 
@@ -67,3 +67,4 @@ TEST(UiDraw, VisitsVisibleGraphicsInDrawOrderWithGroupAlpha) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

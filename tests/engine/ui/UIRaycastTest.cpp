@@ -11,8 +11,8 @@
 #include "engine/ui/UISystem.h"
 #include "tests/engine/ui/UITestScene.h"
 
+namespace stackshot::test {
 using namespace engine;
-using engine::uitest::UIScene;
 
 namespace {
 
@@ -111,3 +111,4 @@ TEST(UiRaycast, InputAsksTheInterfaceWhetherAFingerStartedOverIt) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

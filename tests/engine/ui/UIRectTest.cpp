@@ -3,8 +3,8 @@
 #include "engine/ui/UILayout.h"
 #include "tests/engine/ui/UITestScene.h"
 
+namespace stackshot::test {
 using namespace engine;
-using engine::uitest::UIScene;
 
 namespace {
 
@@ -87,3 +87,4 @@ TEST(UiRect, ChildLivesInItsParentsRectAndScale) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

@@ -5,8 +5,8 @@
 #include "engine/ui/Slider.h"
 #include "tests/engine/ui/UITestScene.h"
 
+namespace stackshot::test {
 using namespace engine;
-using engine::uitest::UIScene;
 
 namespace {
 
@@ -57,3 +57,4 @@ TEST(UiSlider, NotifiesOnlyRealChanges) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

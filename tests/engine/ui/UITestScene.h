@@ -12,7 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 
-namespace engine::uitest {
+namespace stackshot::test {
+using namespace engine;
 
 struct UIScene {
     Runtime rt;
@@ -44,4 +45,4 @@ struct UIScene {
     }
 };
 
-}  // namespace engine::uitest
+}  // namespace stackshot::test

@@ -6,7 +6,7 @@
 #include "game/behaviours/DisappearAfter.h"
 #include "tests/game/behaviours/BehaviourFixture.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::GameObject;
@@ -104,4 +104,4 @@ TEST_F(DisappearAfterTest, ARunCutShortByDeactivationLeavesTheObjectReusable) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -8,7 +8,7 @@
 #include "game/behaviours/LookAtCamera.h"
 #include "tests/game/behaviours/BehaviourFixture.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::GameObject;
@@ -57,4 +57,4 @@ TEST_F(LookAtCameraTest, AimsAlongTheFlaggedComponentsAndClampsInTheFullTurn) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -5,7 +5,7 @@
 #include "game/behaviours/ObjectRotator.h"
 #include "tests/game/behaviours/BehaviourFixture.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::GameObject;
@@ -54,4 +54,4 @@ TEST_F(ObjectRotatorTest, AutoRunSpinsWithoutEndFromEachEnable) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -6,7 +6,7 @@
 #include "game/behaviours/ScrollingScenery.h"
 #include "tests/game/behaviours/BehaviourFixture.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 struct ScrollingSceneryTest : test::BehaviourFixture {
@@ -54,4 +54,4 @@ TEST_F(ScrollingSceneryTest, PropsThatFallBehindComeBackAheadAtTheirPlaceInThePa
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -12,7 +12,7 @@
 #include "tests/support/RefusedLoad.h"
 #include "tests/game/behaviours/BehaviourFixture.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 struct UtilKindsTest : test::BehaviourFixture {
@@ -38,7 +38,7 @@ TEST_F(UtilKindsTest, BadRotatorDataFailsAtLoadWithOneLineNamingTheObjectAndFiel
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
-        testing::ExpectRefused([&] { Load(c.object); }, {"Props.json", c.field});
+        test::ExpectRefused([&] { Load(c.object); }, {"Props.json", c.field});
     }
 }
 
@@ -60,4 +60,4 @@ TEST_F(UtilKindsTest, ARotatorsSignSpinsAtItsSpeedWhileItsPostStands) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

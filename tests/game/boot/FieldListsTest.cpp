@@ -9,7 +9,7 @@
 #include "game/boot/FieldLists.h"
 #include "game/scenes/BehaviourKinds.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 // What stands between the guide's "fields:begin" and "fields:end" lines.
@@ -47,4 +47,4 @@ TEST(FieldLists, TheListsDoNotDependOnWhichKindsRegisteredFirst) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -12,7 +12,7 @@
 #include "game/boot/Boot.h"
 #include "game/levels/LevelLayout.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 using engine::Layers;
 using engine::Runtime;
@@ -59,4 +59,4 @@ TEST(RegistriesPerRuntime, AnObjectReadInOneRuntimeBuildsInAnotherAfterTheFirstH
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -4,10 +4,10 @@
 #include "game/combat/CumulativeDamage.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-struct CumulativeDamageTest : testing::ProgressionWorld {
+struct CumulativeDamageTest : test::ProgressionWorld {
     CumulativeDamage* meter = nullptr;
     engine::Image* fill = nullptr;
     int reached = 0;
@@ -63,4 +63,4 @@ TEST_F(CumulativeDamageTest, DamageMustComeFasterThanTheMeterDischarges) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -11,7 +11,7 @@
 #include "game/core/GameStatus.h"
 #include "game/core/GameWatch.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 struct EventBusTest : ::testing::Test {
@@ -135,4 +135,4 @@ TEST_F(EventBusTest, StatusFollowsTheLatestEventWithoutGuards) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

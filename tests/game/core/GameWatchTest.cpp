@@ -12,7 +12,7 @@
 #include "game/stickmen/ShotStats.h"
 #include "game/ui/PanelBase.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 struct FailPanel : PanelBase {
@@ -84,4 +84,4 @@ TEST(GameWatchLife, AHandleThatOutlivesItsRuntimeEndsNothing) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

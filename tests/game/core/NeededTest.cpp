@@ -9,7 +9,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/Needed.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 struct NeededTest : ::testing::Test {
@@ -42,4 +42,4 @@ TEST_F(NeededTest, AMissingManagerIsOneErrorNamingTheStepAndTheManager) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -7,7 +7,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/core/Random.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 std::vector<float> Draws(Random::Stream& s, int n) {
@@ -47,4 +47,4 @@ TEST_F(GameRandom, DrawingFromAStreamLeavesTheGameSequenceAsItWas) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -12,7 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SingletonScriptableObject.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 namespace fs = std::filesystem;
 
@@ -60,14 +60,16 @@ TEST_F(SingletonTest, TwoAssetsLogTheFullTypeNameOnceAndTheFirstIsUsed) {
     EXPECT_EQ(Probe::Instance()->value, 1);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
-    EXPECT_EQ(log.Lines()[0].text, "You have more than 1 object of type - stackshot::(anonymous namespace)::Probe. Choosing first.");
+    EXPECT_EQ(log.Lines()[0].text,
+              "You have more than 1 object of type - stackshot::test::(anonymous namespace)::Probe. Choosing first.");
 }
 
 TEST_F(SingletonTest, MissingAssetIsLoggedAndEmpty) {
     engine::LogCapture log;
     EXPECT_EQ(Probe::Instance(), nullptr);
-    EXPECT_TRUE(log.Contains("Something is wrong. Can't find the object - stackshot::(anonymous namespace)::Probe. "
-                             "Make sure it's on the Resources folder."));
+    EXPECT_TRUE(
+        log.Contains("Something is wrong. Can't find the object - stackshot::test::(anonymous namespace)::Probe. "
+                     "Make sure it's on the Resources folder."));
 }
 
 TEST(MonoSingletonTest, AfterAReloadTheNewScenesComponentIsHandedOut) {
@@ -130,4 +132,4 @@ TEST_F(GameManagerTest, EndedFlagSurvivesAReloadUntilGameStartWasRaised) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

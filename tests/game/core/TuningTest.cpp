@@ -10,7 +10,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/core/Tuning.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 namespace fs = std::filesystem;
 
@@ -48,4 +48,4 @@ TEST_F(TuningTest, TheLoadedConfigIsTheOneRead) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

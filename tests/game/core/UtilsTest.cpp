@@ -8,7 +8,7 @@
 #include "game/behaviours/CurveManager.h"
 #include "game/core/Utils.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::Vector3;
@@ -111,4 +111,4 @@ TEST(UtilsTest, ToolboxHelpers) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

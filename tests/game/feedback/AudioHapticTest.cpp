@@ -20,7 +20,7 @@
 #include "game/feedback/HapticManager.h"
 #include "game/feedback/PlaySound.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::AudioRecord;
@@ -201,4 +201,4 @@ TEST_F(PlaySoundTest, PlaysItsClipsAsOneShotsAndIgnoresAnIndexOutsideTheList) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

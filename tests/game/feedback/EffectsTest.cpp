@@ -16,7 +16,7 @@
 #include "game/pool/PoolManager.h"
 #include "tests/support/AllocationCounter.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::GameObject;
@@ -182,8 +182,8 @@ TEST_F(EffectsTest, PlayingEffectsInSteadyStateAllocatesNothing) {
         rt.Step(1.0f / 60.0f);
     };
     for (int i = 0; i < 3; ++i) frame();
-    ASSERT_TRUE(engine::test::AllocationScope::counting());
-    engine::test::AllocationScope scope;
+    ASSERT_TRUE(test::AllocationScope::counting());
+    test::AllocationScope scope;
     for (int i = 0; i < 5; ++i) frame();
     EXPECT_EQ(scope.count(), 0);
 }
@@ -247,4 +247,4 @@ TEST_F(MoneyParticleTest, ALabelSwitchedOffEarlyIsLeftAloneByItsOldRise) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -25,7 +25,7 @@
 #include "game/scenes/FeedbackScene.h"
 #include "game/pool/PoolManager.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::GameObject;
@@ -120,4 +120,4 @@ TEST_F(FeedbackSceneTest, EverySoundHasAShortClipAndEveryParticleTypeARing) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -8,10 +8,10 @@
 #include "game/feedback/VFXManager.h"
 #include "tests/support/GameFixture.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-struct ImpactJolt : testing::GameFixture {
+struct ImpactJolt : test::GameFixture {
     engine::RenderList list;
 
     // How far the drawn eye is from the camera's own position.
@@ -42,4 +42,4 @@ TEST_F(ImpactJolt, ABreakShakesAndFlashesTheViewBrieflyAndAQuietFrameDoesNot) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -16,15 +16,14 @@
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/LayoutFiles.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-using engine::test::AllocationScope;
 using Stage = BandObject::Stage;
 
-struct BandTest : testing::BulletWorld {
+struct BandTest : test::BulletWorld {
     stackshot::test::LayoutFiles layouts;
     engine::Material a, b, c;  // outlive the scene, which cleans them when it goes
 
@@ -148,4 +147,4 @@ TEST_F(BandTest, WithoutABandAnObjectStaysWhereItFellAndWithoutAnAreaOnTheBand) 
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -26,7 +26,7 @@
 #include "tests/support/RefusedLoad.h"
 #include "tests/support/AllocationCounter.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::GameObject;
@@ -42,7 +42,7 @@ struct ContactProbe : engine::Component {
 
 // A level holding finish fields built from layout JSON, with the effect pools
 // the hexagons take from and GameConfig's two hexagon materials.
-struct FinishTest : testing::ProgressionWorld {
+struct FinishTest : test::ProgressionWorld {
     void SetUp() override {
         ProgressionWorld::SetUp();
         engine::Layers::SetName(10, "Target");
@@ -191,8 +191,8 @@ TEST_F(FinishTest, HittingAStandingHexagonAllocatesNothing) {
     hexagon.TakeDamage(1, {});
     Seconds(0.3f);
     HideEffects();
-    ASSERT_TRUE(engine::test::AllocationScope::counting());
-    engine::test::AllocationScope scope;
+    ASSERT_TRUE(test::AllocationScope::counting());
+    test::AllocationScope scope;
     for (int i = 0; i < 20; ++i) {
         hexagon.TakeDamage(1, {});
         Frames(1);
@@ -252,7 +252,7 @@ TEST_F(FinishTest, TheMoneyInsideAStandingHexagonCannotBeCollected) {
 }
 
 TEST_F(FinishTest, TheHighScoreSurvivesARestartOfTheGame) {
-    engine::test::TempDir storage;
+    test::TempDir storage;
     const auto path = storage / "prefs.db";
     auto store = std::make_unique<engine::SqlitePrefsStore>(path);
     engine::Prefs::Install(store.get());
@@ -339,11 +339,11 @@ TEST_F(FinishTest, BadFieldSettingsFailAtLoadInOneLineNamingTheObjectAndTheField
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.settings);
-        testing::ExpectRefused(
+        test::ExpectRefused(
             [&] { Layout("Broken", std::string(R"({"kind": "FinishField", "name": "Field", )") + c.settings + "}"); },
             {"Broken.json", c.field, c.says});
     }
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

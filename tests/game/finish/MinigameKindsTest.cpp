@@ -22,12 +22,12 @@
 #include "tests/support/RefusedLoad.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::GameObject;
 
-struct MinigameKindsTest : testing::ProgressionWorld {
+struct MinigameKindsTest : test::ProgressionWorld {
     stackshot::test::LayoutFiles layouts;
 
     void SetUp() override {
@@ -61,7 +61,7 @@ TEST_F(MinigameKindsTest, BadSettingsFailAtLoadInOneLineNamingTheObjectAndTheFie
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
-        testing::ExpectRefused([&] { Layout(c.object); }, {c.field, c.says});
+        test::ExpectRefused([&] { Layout(c.object); }, {c.field, c.says});
     }
 }
 
@@ -119,4 +119,4 @@ TEST_F(MinigameKindsTest, ALevelGetsItsJarsItsAreasAndOneManagerAndBandLineForAl
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

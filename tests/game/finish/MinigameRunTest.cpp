@@ -13,10 +13,10 @@
 #include "game/track/HealthScript.h"
 #include "tests/support/GameFixture.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-using MinigameRunTest = testing::GameFixture;
+using MinigameRunTest = test::GameFixture;
 
 TEST_F(MinigameRunTest, TheTowerShootsAStackDownAndItsPiecesEndInTheGrinderOfTheAreaAhead) {
     Boot();
@@ -40,4 +40,4 @@ TEST_F(MinigameRunTest, TheTowerShootsAStackDownAndItsPiecesEndInTheGrinderOfThe
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -16,14 +16,14 @@
 #include "tests/game/stickmen/StickmanWorld.h"
 #include "tests/support/LayoutFiles.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::GameObject;
 
 // The real tower on the project's content, with room for twenty stickmen, and
 // level objects placed by their layout kinds.
-struct MinigameTest : stickmantest::StickmanWorld {
+struct MinigameTest : test::StickmanWorld {
     stackshot::test::LayoutFiles layouts;
     int levels = 0;
 
@@ -119,4 +119,4 @@ TEST_F(MinigameTest, AmphoraHitsRefreshTheCurrentAreasSign) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -4,10 +4,10 @@
 #include "game/levels/LevelManager.h"
 #include "tests/support/GameFixture.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-using LevelLoaderTest = testing::GameFixture;
+using LevelLoaderTest = test::GameFixture;
 
 std::vector<std::string> LoadedScenes(engine::Runtime& rt) {
     std::vector<std::string> names;
@@ -75,4 +75,4 @@ TEST_F(LevelLoaderTest, RestartKeepsTheProgressionAndNextAdvancesItBeforeTheRelo
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

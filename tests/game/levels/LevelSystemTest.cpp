@@ -9,7 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/levels/LevelSystem.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 struct LevelSystemTest : ::testing::Test {
@@ -144,4 +144,4 @@ TEST_F(LevelSystemTest, UnsetChannelAbandonsAfterTheIndicesWereStored) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

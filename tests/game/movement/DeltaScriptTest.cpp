@@ -7,10 +7,10 @@
 #include "game/movement/DeltaScript.h"
 #include "tests/game/runner/RunnerWorld.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-using DeltaScriptTest = runnertest::RunnerWorld;
+using DeltaScriptTest = test::RunnerWorld;
 
 DeltaScript& AddDelta(const char* name = "Delta") {
     return engine::GameObject::Create(name).AddComponent<DeltaScript>();
@@ -88,4 +88,4 @@ TEST_F(DeltaScriptTest, SecondInstanceDisablesItselfAndAReloadHandsOverKeepingTh
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

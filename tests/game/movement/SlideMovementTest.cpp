@@ -12,12 +12,10 @@
 #include "game/movement/SlideMovement.h"
 #include "tests/game/runner/RunnerWorld.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-using runnertest::kFrame;
-
-struct SlideMovementTest : runnertest::RunnerWorld {
+struct SlideMovementTest : test::RunnerWorld {
     SlideMovement* movement = nullptr;
     std::vector<std::pair<bool, bool>> changes;
 
@@ -166,4 +164,4 @@ TEST_F(SlideMovementTest, StickmanLeansForwardAboutXAndSidewaysAboutZ) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

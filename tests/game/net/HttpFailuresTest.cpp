@@ -15,10 +15,9 @@
 #include "game/net/Post.h"
 #include "tests/game/net/LocalHttpServer.h"
 
-namespace stackshot::framework {
+namespace stackshot::test {
+using namespace stackshot::framework;
 namespace {
-
-using testing::LocalHttpServer;
 
 struct HttpFailures : ::testing::Test {
     engine::Runtime rt;
@@ -109,4 +108,4 @@ TEST_F(HttpFailures, ACollectorThatNeverAnswersHoldsAFewConnectionsAndTheOldestW
 }
 
 }  // namespace
-}  // namespace stackshot::framework
+}  // namespace stackshot::test

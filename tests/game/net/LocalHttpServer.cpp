@@ -10,7 +10,7 @@
 #include <cctype>
 #include <stdexcept>
 
-namespace stackshot::testing {
+namespace stackshot::test {
 namespace {
 
 bool SameNoCase(const std::string& a, const std::string& b) {
@@ -143,4 +143,4 @@ void LocalHttpServer::Answer(int client) {
     ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
 }
 
-}  // namespace stackshot::testing
+}  // namespace stackshot::test

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace stackshot::testing {
+namespace stackshot::test {
 
 class LocalHttpServer {
 public:
@@ -54,4 +54,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace stackshot::testing
+}  // namespace stackshot::test

@@ -16,10 +16,9 @@
 #include "game/net/Post.h"
 #include "tests/game/net/LocalHttpServer.h"
 
-namespace stackshot::framework {
+namespace stackshot::test {
+using namespace stackshot::framework;
 namespace {
-
-using testing::LocalHttpServer;
 
 // What one operation's subscribers heard.
 struct Heard {
@@ -152,4 +151,4 @@ TEST_F(FrameworkPost, AnOperationGoneBeforeItsAnswerStillReachesItsSubscribers) 
 }
 
 }  // namespace
-}  // namespace stackshot::framework
+}  // namespace stackshot::test

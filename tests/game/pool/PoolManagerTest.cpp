@@ -11,7 +11,7 @@
 #include "game/pool/PooledObject.h"
 #include "tests/support/AllocationCounter.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::GameObject;
@@ -212,8 +212,8 @@ TEST_F(PoolManagerTest, HandingOutAndFreeingItemsAllocatesNothing) {
     // Warm-up: the holder's child list and the frame's start queues reach their size.
     cycle();
     cycle();
-    ASSERT_TRUE(engine::test::AllocationScope::counting());
-    engine::test::AllocationScope scope;
+    ASSERT_TRUE(test::AllocationScope::counting());
+    test::AllocationScope scope;
     for (int i = 0; i < 5; ++i) cycle();
     EXPECT_EQ(scope.count(), 0);
     EXPECT_EQ(pools->pooledItems[1].size(), 4u);
@@ -239,4 +239,4 @@ TEST_F(PoolManagerTest, AReservedPoolIsMadeAtOnceAndHandsOutThatManyWithoutMakin
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

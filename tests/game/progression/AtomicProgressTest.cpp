@@ -15,7 +15,7 @@
 #include "tests/game/progression/ProgressionWorld.h"
 #include "tests/support/DyingPrefsStore.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 std::map<std::string, engine::PrefsValue> Stored(engine::PrefsStore& store) {
@@ -25,10 +25,10 @@ std::map<std::string, engine::PrefsValue> Stored(engine::PrefsStore& store) {
 }
 
 // The game on a real preference file, and the store that dies in the next group.
-struct AtomicProgressTest : testing::ProgressionWorld {
-    engine::test::TempDir files;
+struct AtomicProgressTest : test::ProgressionWorld {
+    test::TempDir files;
     std::unique_ptr<engine::SqlitePrefsStore> file;
-    std::unique_ptr<testing::DyingPrefsStore> dying;
+    std::unique_ptr<test::DyingPrefsStore> dying;
 
     void OpenFile() {
         file = std::make_unique<engine::SqlitePrefsStore>(files / "prefs.db");
@@ -38,7 +38,7 @@ struct AtomicProgressTest : testing::ProgressionWorld {
     // checks that the file, opened again, holds what it held before.
     void ExpectAllOrNothing(const std::function<void()>& change) {
         const auto before = Stored(*file);
-        dying = std::make_unique<testing::DyingPrefsStore>(*file);
+        dying = std::make_unique<test::DyingPrefsStore>(*file);
         engine::Prefs::Install(dying.get());
         change();
         EXPECT_TRUE(dying->Dead()) << "the change wrote nothing in a group";
@@ -53,7 +53,7 @@ struct AtomicProgressTest : testing::ProgressionWorld {
 TEST_F(AtomicProgressTest, APurchaseKeepsItsMoneyAndItsLevelTogether) {
     OpenFile();
     file->SetFloat("currency", 100);
-    Load({{"income.json", testing::TrackJson("Income", "IncomeUpgradePurchased", "Income", 0, 2.5f, 40)}});
+    Load({{"income.json", test::TrackJson("Income", "IncomeUpgradePurchased", "Income", 0, 2.5f, 40)}});
     ASSERT_TRUE(Track("Income").IsAvailable());
     ExpectAllOrNothing([&] { Track("Income").Upgrade(); });
 }
@@ -98,4 +98,4 @@ TEST_F(AtomicProgressTest, EveryMoveOfTheLevelProgressionKeepsChapterLevelAndCou
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

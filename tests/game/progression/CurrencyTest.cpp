@@ -6,10 +6,10 @@
 #include "engine/channels/EventChannel.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-struct CurrencyTest : testing::ProgressionWorld {
+struct CurrencyTest : test::ProgressionWorld {
     std::vector<std::string> heard;  // channel raises, in order
 
     void Listen() {
@@ -69,4 +69,4 @@ TEST_F(CurrencyTest, ChannelsHearTheChangeBeforeTheNewTotal) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -9,11 +9,9 @@
 #include "tests/game/progression/ProgressionWorld.h"
 #include "tests/support/AllocationCounter.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
-using testing::TrackJson;
-
-struct PlayerStatsTest : testing::ProgressionWorld {
+struct PlayerStatsTest : test::ProgressionWorld {
     PlayerStats* stats = nullptr;
     engine::TextMesh* label = nullptr;
 
@@ -169,14 +167,14 @@ TEST_F(PlayerStatsTest, ReadingEveryStatAllocatesNothing) {
     };
     long allocations = 0;
     {
-        engine::test::AllocationScope scope;
+        test::AllocationScope scope;
         for (int i = 0; i < 10; ++i) readAll();
         allocations = scope.count();
     }
-    ASSERT_TRUE(engine::test::AllocationScope::counting());
+    ASSERT_TRUE(test::AllocationScope::counting());
     EXPECT_EQ(allocations, 0);
     EXPECT_GT(sum, 0);
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

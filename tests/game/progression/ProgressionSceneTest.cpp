@@ -10,12 +10,12 @@
 #include "game/ui/TextIndicator.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 namespace fs = std::filesystem;
 
 // The shipped currency, channels and tracks, over a test GameConfig.
-struct ProgressionSceneTest : testing::ProgressionWorld {
+struct ProgressionSceneTest : test::ProgressionWorld {
     void LoadShipped() {
         const fs::path content = STACKSHOT_CONTENT_DIR;
         db = std::make_unique<engine::AssetDatabase>();
@@ -94,4 +94,4 @@ TEST_F(ProgressionSceneTest, IndicatorFollowsTheGivenRunnerOrThePlayerFoundOnIts
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -26,7 +26,7 @@
 #include "game/progression/UpgradePart.h"
 #include "tests/engine/assets/TempDir.h"
 
-namespace stackshot::testing {
+namespace stackshot::test {
 
 // A track's JSON: {"type": "UpgradePart", ...} with these fields.
 inline std::string TrackJson(const std::string& name, const std::string& eventType, const std::string& saveKey,
@@ -100,7 +100,7 @@ protected:
     int Raised(GameEventType type) const { return static_cast<int>(std::count(raised.begin(), raised.end(), type)); }
 
     engine::MemoryPrefsStore prefs;
-    engine::test::TempDir dir;
+    test::TempDir dir;
     std::unique_ptr<engine::AssetDatabase> db;
     std::unique_ptr<engine::Runtime> rt;
     EventManager* bus = nullptr;
@@ -111,4 +111,4 @@ protected:
     GameWatch::Handle watching;  // fills `raised`
 };
 
-}  // namespace stackshot::testing
+}  // namespace stackshot::test

@@ -9,10 +9,10 @@
 #include "engine/base/Log.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-struct StoredValueBoundsTest : testing::ProgressionWorld {};
+struct StoredValueBoundsTest : test::ProgressionWorld {};
 
 TEST_F(StoredValueBoundsTest, LevelsAndMoneyOutOfReachAreTakenWithinTheGamesBounds) {
     constexpr float inf = std::numeric_limits<float>::infinity();
@@ -43,7 +43,7 @@ TEST_F(StoredValueBoundsTest, LevelsAndMoneyOutOfReachAreTakenWithinTheGamesBoun
         if (c.storedLevel) prefs.SetInt("Incomelevel", c.storedLevel);
         prefs.SetFloat("currency", c.storedMoney);
         engine::LogCapture log;
-        Load({{"income.json", testing::TrackJson("Income", "IncomeUpgradePurchased", "Income", 0, 2.5f, 40)}});
+        Load({{"income.json", test::TrackJson("Income", "IncomeUpgradePurchased", "Income", 0, 2.5f, 40)}});
         UpgradePart& income = Track("Income");
         EXPECT_EQ(income.CurrentLevel(), c.level);
         EXPECT_EQ(income.CurrentLevel(), c.level);
@@ -71,4 +71,4 @@ TEST_F(StoredValueBoundsTest, MoneyStaysWithinBoundsAndATotalThatIsNotANumberIsR
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

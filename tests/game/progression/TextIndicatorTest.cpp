@@ -4,10 +4,10 @@
 #include "game/ui/TextIndicator.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-struct TextIndicatorTest : testing::ProgressionWorld {
+struct TextIndicatorTest : test::ProgressionWorld {
     TextIndicator* indicator = nullptr;
     engine::TextMesh* text = nullptr;
 
@@ -72,4 +72,4 @@ TEST_F(TextIndicatorTest, SwitchedOffItChangesNothing) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

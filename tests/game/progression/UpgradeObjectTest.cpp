@@ -7,10 +7,10 @@
 #include "game/progression/UpgradeObject.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-struct UpgradeObjectTest : testing::ProgressionWorld {
+struct UpgradeObjectTest : test::ProgressionWorld {
     UpgradeObject* target = nullptr;
     engine::Slider* bar = nullptr;
     engine::TextMesh *first = nullptr, *last = nullptr;
@@ -84,4 +84,4 @@ TEST_F(UpgradeObjectTest, BulletIsUsedUpAndReenablingClearsOnlyTheCollectedDamag
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -4,11 +4,9 @@
 #include "engine/channels/EventChannel.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
-using testing::TrackJson;
-
-struct UpgradePartTest : testing::ProgressionWorld {
+struct UpgradePartTest : test::ProgressionWorld {
     void LoadTracks() {
         Load({{"a.json", TrackJson("Rate", "FireRateUpgradePurchased", "FireRate", 0, 0.05f, 1.5f)},
               {"b.json", TrackJson("Income", "IncomeUpgradePurchased", "Income", 1, 2, 10)}});
@@ -87,4 +85,4 @@ TEST_F(UpgradePartTest, ContentNamingAnEventThatIsNoPurchaseFailsToLoad) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

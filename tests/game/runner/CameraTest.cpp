@@ -12,10 +12,10 @@
 #include "game/stickmen/StickmanManager.h"
 #include "tests/support/GameFixture.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-class CameraTest : public testing::GameFixture {
+class CameraTest : public test::GameFixture {
 protected:
     engine::Transform& Runner() { return Player::Instance()->transform(); }
     engine::Transform& Find(const char* path) {
@@ -74,4 +74,4 @@ TEST_F(CameraTest, AFullTowerHoldsTheRootAtTheFullPoseAndSpeedZeroFreezesIt) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -11,11 +11,10 @@
 #include "game/combat/ICollectable.h"
 #include "tests/game/runner/RunnerTrack.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-using runnertest::kFrame;
-using PlayerContactsTest = runnertest::RunnerTrack;
+using PlayerContactsTest = test::RunnerTrack;
 
 struct RecordingCollectable : engine::Component, ICollectable {
     RecordingCollectable(std::vector<std::string>& log, std::string name) : log(&log), name(std::move(name)) {}
@@ -177,4 +176,4 @@ TEST_F(PlayerContactsTest, SpeedZoneOverridesTheForwardSpeedWhileTheRunnerIsInsi
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -7,14 +7,12 @@
 #include "tests/game/runner/RunnerTrack.h"
 #include "tests/support/AllocationCounter.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
-
-using runnertest::kFrame;
 
 // A controller of its own beside the runner, so that the runner's recoil moves
 // only the runner.
-struct PlayerMovementTest : runnertest::RunnerTrack {
+struct PlayerMovementTest : test::RunnerTrack {
     PlayerMovement* controller = nullptr;
     engine::Transform* root = nullptr;
     engine::Transform* model = nullptr;
@@ -119,12 +117,12 @@ TEST_F(PlayerMovementTest, ARunningFrameAllocatesNothing) {
     input().PointerDown({360, 640});
     Drag(3, 30);
 
-    ASSERT_TRUE(engine::test::AllocationScope::counting());
-    engine::test::AllocationScope allocations;
+    ASSERT_TRUE(test::AllocationScope::counting());
+    test::AllocationScope allocations;
     Drag(-3, 30);
     EXPECT_EQ(allocations.count(), 0);
     EXPECT_GT(Z(), 0);
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -32,7 +32,7 @@
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/PoolCounts.h"
 
-namespace stackshot::runnertest {
+namespace stackshot::test {
 
 struct RunnerTrack : RunnerWorld {
     UpgradePart income, otherTrack;
@@ -92,4 +92,4 @@ struct RunnerTrack : RunnerWorld {
     void StartRun() { GameManager::Instance()->StartGame(); }
 };
 
-}  // namespace stackshot::runnertest
+}  // namespace stackshot::test

@@ -24,13 +24,13 @@
 #include "game/progression/ProgressionRegistration.h"
 #include "tests/engine/assets/TempDir.h"
 
-namespace stackshot::runnertest {
+namespace stackshot::test {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
 struct RunnerWorld : ::testing::Test {
     engine::MemoryPrefsStore prefs;
-    engine::test::TempDir dir;
+    test::TempDir dir;
     engine::AssetDatabase db;
     std::unique_ptr<engine::Runtime> rt;
     GameConfig* config = nullptr;
@@ -89,4 +89,4 @@ struct RunnerWorld : ::testing::Test {
     engine::Input& input() { return rt->Service<engine::Input>(); }
 };
 
-}  // namespace stackshot::runnertest
+}  // namespace stackshot::test

@@ -10,7 +10,7 @@
 #include "game/runner/StackController.h"
 #include "tests/game/behaviours/BehaviourFixture.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::GameObject;
@@ -156,4 +156,4 @@ TEST_F(StackControllerTest, TheFingerSteersTheModelWithinItsLimitsAndThePiecesFo
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

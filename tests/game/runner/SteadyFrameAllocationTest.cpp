@@ -13,13 +13,13 @@
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/GameFixture.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-using SteadyFrameAllocationTest = testing::GameFixture;
+using SteadyFrameAllocationTest = test::GameFixture;
 
 TEST_F(SteadyFrameAllocationTest, ARunningLevelAllocatesNothingPerFrame) {
-    ASSERT_TRUE(engine::test::AllocationScope::counting());
+    ASSERT_TRUE(test::AllocationScope::counting());
     Boot();
     UntilLevelLoaded();
     Tap({360, 900});
@@ -32,7 +32,7 @@ TEST_F(SteadyFrameAllocationTest, ARunningLevelAllocatesNothingPerFrame) {
     int steady = 0, quiet = 0;
     for (int i = 0; i < 100; ++i) {
         size_t before = raised.size();
-        engine::test::AllocationScope scope;
+        test::AllocationScope scope;
         rt->Step(1.0f / 60.0f);
         if (raised.size() != before) continue;
         ++quiet;
@@ -65,10 +65,10 @@ std::vector<std::pair<std::string, engine::PrefsValue>> Stored(engine::MemoryPre
 // meanwhile. The tower runs straight ahead, so it
 // shoots at whatever lies in the middle of the track: gates, stacks, evolve
 // objects, cards, enemies, the finish field.
-class WholeLevelAllocationTest : public testing::GameFixture, public ::testing::WithParamInterface<int> {};
+class WholeLevelAllocationTest : public test::GameFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(WholeLevelAllocationTest, EveryQuietFrameOfTheRunAllocatesNothing) {
-    ASSERT_TRUE(engine::test::AllocationScope::counting());
+    ASSERT_TRUE(test::AllocationScope::counting());
     prefs.SetInt("level", GetParam());
     Random::Seed(1);  // as a session does before it starts
     Boot();
@@ -85,7 +85,7 @@ TEST_P(WholeLevelAllocationTest, EveryQuietFrameOfTheRunAllocatesNothing) {
         const auto stored = Stored(prefs);
         long count = 0;
         {
-            engine::test::AllocationScope scope;
+            test::AllocationScope scope;
             rt->Step(1.0f / 60.0f);
             count = scope.count();
         }
@@ -106,4 +106,4 @@ TEST_P(WholeLevelAllocationTest, EveryQuietFrameOfTheRunAllocatesNothing) {
 INSTANTIATE_TEST_SUITE_P(Levels, WholeLevelAllocationTest, ::testing::Values(0, 1, 2, 3, 4));
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -16,10 +16,10 @@
 #include "tests/support/RefusedLoad.h"
 #include "tests/game/runner/RunnerTrack.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-using TrackKindsTest = runnertest::RunnerTrack;
+using TrackKindsTest = test::RunnerTrack;
 
 TEST_F(TrackKindsTest, BadLayoutDataFailsAtLoadNamingTheFileTheObjectAndTheField) {
     struct Case {
@@ -38,8 +38,8 @@ TEST_F(TrackKindsTest, BadLayoutDataFailsAtLoadNamingTheFileTheObjectAndTheField
     stackshot::test::LayoutFiles layouts;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
-        testing::ExpectRefused([&] { layouts.Load("Broken", std::string(R"({"kind": "Money"}, )") + c.object); },
-                               {"Broken.json", c.field, c.says});
+        test::ExpectRefused([&] { layouts.Load("Broken", std::string(R"({"kind": "Money"}, )") + c.object); },
+                            {"Broken.json", c.field, c.says});
     }
 }
 
@@ -144,4 +144,4 @@ TEST_F(TrackKindsTest, ALoseZoneLosesTheRunOnlyForTheRunnerAndAfterItsDelay) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

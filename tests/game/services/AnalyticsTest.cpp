@@ -24,12 +24,12 @@
 #include "tests/game/net/LocalHttpServer.h"
 #include "tests/support/GameFixture.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using nlohmann::json;
 
-struct ServicesAnalytics : testing::GameFixture {
+struct ServicesAnalytics : test::GameFixture {
     std::string logPath;
     const engine::Vector2 kPlayfield{360, 900};
 
@@ -74,7 +74,7 @@ struct ServicesAnalytics : testing::GameFixture {
 };
 
 TEST_F(ServicesAnalytics, StartLossRestartAndWinOfLevelThreeAreReportedInOrder) {
-    testing::LocalHttpServer collector;
+    test::LocalHttpServer collector;
     KestunReporter::SetCollectorUrl(collector.Url("/collect"));
     prefs.SetInt("level", 2);
     prefs.SetInt("virtualLevel", 2);
@@ -111,7 +111,7 @@ TEST_F(ServicesAnalytics, StartLossRestartAndWinOfLevelThreeAreReportedInOrder) 
 }
 
 TEST_F(ServicesAnalytics, AQuietReporterSendsNothing) {
-    testing::LocalHttpServer collector;
+    test::LocalHttpServer collector;
     KestunReporter::SetCollectorUrl(collector.Url("/collect"));
     Boot();
     UntilLevelLoaded();
@@ -129,4 +129,4 @@ TEST_F(ServicesAnalytics, AQuietReporterSendsNothing) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -7,10 +7,10 @@
 #include "game/levels/LevelLoader.h"
 #include "tests/support/GameFixture.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-struct ServicesDeveloperPanel : testing::GameFixture {
+struct ServicesDeveloperPanel : test::GameFixture {
     engine::GameObject* Find(const char* name) { return rt->scenes().GetActiveScene()->Find(name); }
 };
 
@@ -34,4 +34,4 @@ TEST_F(ServicesDeveloperPanel, TheFrameRateSwitchTurnsTheDisplayOnForGood) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/services/FPSDisplay.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 TEST(ServicesFPSDisplay, ShowsTheAverageOfTheLastFinishedInterval) {
@@ -45,4 +45,4 @@ TEST(ServicesFPSDisplay, ShowsTheAverageOfTheLastFinishedInterval) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "game/services/LogController.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 TEST(ServicesLogController, WritesItsLineThenSilencesEveryLaterLine) {
@@ -17,4 +17,4 @@ TEST(ServicesLogController, WritesItsLineThenSilencesEveryLaterLine) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -13,7 +13,7 @@
 #include "game/services/QuorvIDConfig.h"
 #include "game/services/ServiceRegistration.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 struct ServicesQuorvIDConfig : ::testing::Test {
@@ -73,4 +73,4 @@ TEST_F(ServicesQuorvIDConfig, AMalformedFieldIsNamedButNeverEchoed) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

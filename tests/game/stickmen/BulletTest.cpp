@@ -8,14 +8,14 @@
 #include "tests/game/stickmen/BulletWorld.h"
 #include "tests/support/AllocationCounter.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
 using Types = Weapon::Types;
 
-struct BulletTest : testing::BulletWorld {};
+struct BulletTest : test::BulletWorld {};
 
 TEST_F(BulletTest, TheArcRisesOnlyForCurvedModelsAndTheFlightTimeFollowsTheStraightDistance) {
     struct Case {
@@ -68,8 +68,8 @@ TEST_F(BulletTest, WhatATriggerEntryDoesDependsOnTheReceiversAndTheMinigameTag) 
     };
     for (const Case& c : cases) {
         GameObject& wall = Wall(5, c.tag);
-        std::vector<testing::DamageProbe*> probes;
-        for (int i = 0; i < c.probes; ++i) probes.push_back(&wall.AddComponent<testing::DamageProbe>());
+        std::vector<test::DamageProbe*> probes;
+        for (int i = 0; i < c.probes; ++i) probes.push_back(&wall.AddComponent<test::DamageProbe>());
         if (c.block) wall.AddComponent<BulletBlock>();
         haptics->count = 0;
         const int effectsBefore = PlayingAny();
@@ -116,7 +116,7 @@ TEST_F(BulletTest, StickingEffectsFollowWhatWasHitAndOthersStayWhereTheBulletSto
     };
     for (const Case& c : cases) {
         GameObject& wall = Wall(5);
-        wall.AddComponent<testing::DamageProbe>();
+        wall.AddComponent<test::DamageProbe>();
         auto& redirect = wall.AddComponent<Redirect>();
         redirect.to = &piece.transform();
         redirect.atPiece = c.atPiece;
@@ -165,7 +165,7 @@ TEST_F(BulletTest, ABulletSwitchedOffByWhatItHitComesBackFromThePoolWithoutItsOl
 
 TEST_F(BulletTest, AShotFromLoadToItsReturnAllocatesNothingOnceWarm) {
     GameObject& wall = Wall(5);
-    wall.AddComponent<testing::DamageProbe>().damages.reserve(64);
+    wall.AddComponent<test::DamageProbe>().damages.reserve(64);
     auto shoot = [this](Types type) {
         Bullet& b = Loaded(type);
         b.Fire(1, 0.5f, {0, 0, 20});
@@ -175,11 +175,11 @@ TEST_F(BulletTest, AShotFromLoadToItsReturnAllocatesNothingOnceWarm) {
     // Warm: every model, effect ring copy and physics buffer has been used once.
     for (int round = 0; round < 2; ++round)
         for (int t = 0; t < Weapon::kTypeCount; ++t) shoot(static_cast<Types>(t));
-    ASSERT_TRUE(engine::test::AllocationScope::counting());
-    engine::test::AllocationScope scope;
+    ASSERT_TRUE(test::AllocationScope::counting());
+    test::AllocationScope scope;
     for (int t = 0; t < Weapon::kTypeCount; ++t) EXPECT_FALSE(shoot(static_cast<Types>(t)));
     EXPECT_EQ(scope.count(), 0);
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

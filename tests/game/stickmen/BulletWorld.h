@@ -18,7 +18,7 @@
 #include "game/pool/PoolManager.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
-namespace stackshot::testing {
+namespace stackshot::test {
 
 // Records every hit it takes.
 struct DamageProbe : engine::Component, IDamageable {
@@ -119,4 +119,4 @@ protected:
     PoolManager* pools = nullptr;
 };
 
-}  // namespace stackshot::testing
+}  // namespace stackshot::test

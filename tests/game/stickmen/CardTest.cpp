@@ -11,7 +11,7 @@
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/RefusedLoad.h"
 
-namespace stackshot::stickmantest {
+namespace stackshot::test {
 namespace {
 
 struct Card : StickmanWorld {
@@ -124,9 +124,9 @@ TEST_F(Card, BadSettingsFailAtLoadNamingTheObjectAndTheField) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
-        testing::ExpectRefused([&] { layouts.Load("Broken", c.object); }, {c.field});
+        test::ExpectRefused([&] { layouts.Load("Broken", c.object); }, {c.field});
     }
 }
 
 }  // namespace
-}  // namespace stackshot::stickmantest
+}  // namespace stackshot::test

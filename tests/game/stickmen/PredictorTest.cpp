@@ -3,13 +3,13 @@
 #include "game/stickmen/TargetPredictor.h"
 #include "tests/game/stickmen/BulletWorld.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
 
-struct PredictorTest : testing::BulletWorld {
+struct PredictorTest : test::BulletWorld {
     void SetUp() override {
         BulletWorld::SetUp();
         config->TargetPrecitionLayers = engine::LayerMask::Of(10);
@@ -74,4 +74,4 @@ TEST_F(PredictorTest, AMissKeepsTheLastEstimateButAimsAtTheGround) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -9,12 +9,12 @@
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/RefusedLoad.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::GameObject;
 
-struct ShootKindsTest : testing::BulletWorld {
+struct ShootKindsTest : test::BulletWorld {
     void SetUp() override {
         BulletWorld::SetUp();
         RegisterShootingTrackKinds();
@@ -36,7 +36,7 @@ TEST_F(ShootKindsTest, BadSettingsFailAtLoadInOneLineNamingTheObjectAndTheField)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
-        testing::ExpectRefused([&] { Layout(c.object); }, {c.field, "\"Board\""});
+        test::ExpectRefused([&] { Layout(c.object); }, {c.field, "\"Board\""});
     }
 }
 
@@ -73,4 +73,4 @@ TEST_F(ShootKindsTest, APracticeTargetCountsDownItsHealthAndAWallStopsBulletsFor
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -5,12 +5,12 @@
 #include "game/stickmen/PlayerShootHandler.h"
 #include "tests/game/stickmen/BulletWorld.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::GameObject;
 
-struct ShootTest : testing::BulletWorld {
+struct ShootTest : test::BulletWorld {
     void SetUp() override {
         BulletWorld::SetUp();
         config->FireRate = 0.5f;  // the stats' base interval
@@ -75,4 +75,4 @@ TEST_F(ShootTest, TheTimerPausesInTheMinigameAndANewRateCountsFromTheNextReload)
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

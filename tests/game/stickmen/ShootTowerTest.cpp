@@ -13,13 +13,13 @@
 #include "game/stickmen/Weapon.h"
 #include "tests/game/stickmen/StickmanWorld.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::GameObject;
 
 // The tower's world with the real "Bullet" pool and the aim predictor.
-struct ShootTowerTest : stickmantest::StickmanWorld {
+struct ShootTowerTest : test::StickmanWorld {
     void LoadWithShooting() {
         rt->scenes().RegisterBuilder("Game", [this](engine::Scene&) {
             auto& bus = GameObject::Create("Bus");
@@ -132,4 +132,4 @@ TEST_F(ShootTowerTest, PooledBulletsShareTheirPiecesMaterialsAndCloneNone) {
     }
 }
 
-}  // namespace stackshot
+}  // namespace stackshot::test

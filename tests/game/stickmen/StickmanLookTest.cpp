@@ -12,7 +12,7 @@
 #include "game/stickmen/Weapon.h"
 #include "tests/game/stickmen/StickmanWorld.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 uint32_t Key(engine::Color c) {
@@ -25,7 +25,7 @@ float Top(const engine::MeshRenderer& r) {
     return r.transform().TransformPoint(r.meshOffset + engine::Vector3{0, 0.5f, 0} * r.meshScale.y).y;
 }
 
-using StickmanLook = stickmantest::StickmanWorld;  // for the project's content
+using StickmanLook = test::StickmanWorld;  // for the project's content
 
 TEST_F(StickmanLook, EveryAgeHasItsOwnColourARoundHeadOnTopAndAWeaponHeldForward) {
     rt->scenes().RegisterBuilder("Game", [](engine::Scene&) {});
@@ -61,4 +61,4 @@ TEST_F(StickmanLook, EveryAgeHasItsOwnColourARoundHeadOnTopAndAWeaponHeldForward
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

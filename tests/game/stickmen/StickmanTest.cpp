@@ -6,7 +6,7 @@
 #include "game/stickmen/StickmanAnimatorHandler.h"
 #include "game/stickmen/StickmanBody.h"
 
-namespace stackshot::stickmantest {
+namespace stackshot::test {
 namespace {
 
 using StickmanMotion = StickmanWorld;
@@ -136,4 +136,4 @@ TEST_F(StickmanMotion, DyingOnTheGroundSkipsTheJumpDown) {
 }
 
 }  // namespace
-}  // namespace stackshot::stickmantest
+}  // namespace stackshot::test

@@ -30,7 +30,7 @@
 #include "game/stickmen/StickmanManager.h"
 #include "game/pool/PoolManager.h"
 
-namespace stackshot::stickmantest {
+namespace stackshot::test {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -112,4 +112,4 @@ struct StickmanWorld : ::testing::Test {
     }
 };
 
-}  // namespace stackshot::stickmantest
+}  // namespace stackshot::test

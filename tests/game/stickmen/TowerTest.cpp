@@ -4,7 +4,7 @@
 
 #include "game/stickmen/StickmanBody.h"
 
-namespace stackshot::stickmantest {
+namespace stackshot::test {
 namespace {
 
 using Tower = StickmanWorld;
@@ -143,4 +143,4 @@ TEST_F(Tower, ScaleFollowsTheCountFromDefaultToMax) {
 }
 
 }  // namespace
-}  // namespace stackshot::stickmantest
+}  // namespace stackshot::test

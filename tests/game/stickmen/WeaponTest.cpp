@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/stickmen/Weapon.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 TEST(WeaponTest, OnlyAWeaponHiddenOnFireAppearsAtReadyAndGoesAtFire) {
@@ -30,4 +30,4 @@ TEST(WeaponTest, OnlyAWeaponHiddenOnFireAppearsAtReadyAndGoesAtFire) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

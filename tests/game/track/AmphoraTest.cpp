@@ -20,7 +20,7 @@
 #include "tests/game/stickmen/BulletWorld.h"
 #include "tests/support/LayoutFiles.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::GameObject;
@@ -28,7 +28,7 @@ using engine::Vector3;
 
 // A shooting world with the stats, their indicator and amphora stacks built by
 // the layout kind (the top jar is the first one exposed).
-struct AmphoraTest : testing::BulletWorld {
+struct AmphoraTest : test::BulletWorld {
     engine::LogCapture log;  // the stats run without upgrade tracks here
     stackshot::test::LayoutFiles layouts;
     PlayerStats* stats = nullptr;
@@ -209,4 +209,4 @@ TEST_F(AmphoraTest, AnAxeHitPlaysItsEffectOnTheFirstPieceOfTheCurrentJarAndStick
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -8,10 +8,10 @@
 #include "game/pool/PoolManager.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-struct EnemyTest : testing::ProgressionWorld {
+struct EnemyTest : test::ProgressionWorld {
     const engine::Vector3 at{1, 0, 30};
     engine::AnimatorController controller =
         engine::AnimatorControllerBuilder().Trigger("Hit").Trigger("Die").State("Idle", 1, true).Build();
@@ -118,4 +118,4 @@ TEST_F(EnemyTest, SwitchedOffBeforeItGoesTheRemovalIsDropped) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -21,14 +21,14 @@
 #include "tests/support/RefusedLoad.h"
 #include "tests/game/stickmen/BulletWorld.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
 
 // Gate kinds loaded through a level layout, in a world with real bullets.
-struct GateKindsTest : testing::BulletWorld {
+struct GateKindsTest : test::BulletWorld {
     stackshot::test::LayoutFiles layouts;
     engine::Material green, greenFrame, red, redFrame;
 
@@ -73,7 +73,7 @@ TEST_F(GateKindsTest, BadSettingsFailAtLoadInOneLineNamingTheObjectAndTheField) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
-        testing::ExpectRefused([&] { Layout(c.object); }, {c.field, c.says});
+        test::ExpectRefused([&] { Layout(c.object); }, {c.field, c.says});
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(GateKindsTest, AHighGateStandsItsBoardAtItsHeight) {
 }
 
 // The real runner on a track of gates, running straight ahead in the middle.
-struct GateRunTest : runnertest::RunnerTrack {
+struct GateRunTest : test::RunnerTrack {
     void SetUp() override {
         RunnerTrack::SetUp();
         engine::Layers::SetName(9, "Gate");
@@ -149,4 +149,4 @@ TEST_F(GateRunTest, TheRunnerTakesTheGateInItsWayAndTheHighGatesWithinItsReach) 
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -33,7 +33,7 @@
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/PoolCounts.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::GameObject;
@@ -42,7 +42,7 @@ using engine::Vector3;
 // Gates placed from layout lines among the managers they call: stats, the
 // currency, sounds and vibrations recorded, and the plank burst and pass
 // effect pools.
-struct GateTest : testing::ProgressionWorld {
+struct GateTest : test::ProgressionWorld {
     engine::Material green, greenFrame, red, redFrame;
     engine::AudioClip enter{"enter", 1}, hit{"hit", 1}, plank{"plank", 1}, brick{"brick", 1};
     UpgradePart track;
@@ -421,4 +421,4 @@ TEST_F(GateTest, APlankBurstFliesBackShrinksAndReturnsToItsPoolEachTimeAfresh) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -11,10 +11,10 @@
 #include "game/track/HealthScript.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-struct HealthScriptTest : testing::ProgressionWorld {
+struct HealthScriptTest : test::ProgressionWorld {
     HealthScript* health = nullptr;
     engine::TextMesh* label = nullptr;
     engine::Image *front = nullptr, *back = nullptr;
@@ -132,4 +132,4 @@ TEST_F(HealthScriptTest, PopFollowsTheCurveOnceAndAHitDuringItDoesNotRestartIt) 
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -3,11 +3,11 @@
 #include "game/track/HitReaction.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 using Movement = HitReaction::MovementReaction;
 
-struct HitReactionTest : testing::ProgressionWorld {
+struct HitReactionTest : test::ProgressionWorld {
     HitReaction& Make() {
         auto& reaction = engine::GameObject::Create("Target").AddComponent<HitReaction>();
         reaction.transform().SetPosition({0, 0, 50});
@@ -73,4 +73,4 @@ TEST_F(HitReactionTest, PunchesNeverDriftTheScaleAndStopAtTheLimit) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

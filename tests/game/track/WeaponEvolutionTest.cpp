@@ -25,7 +25,7 @@
 #include "tests/support/LayoutFiles.h"
 #include "tests/support/RefusedLoad.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::GameObject;
@@ -35,7 +35,7 @@ using engine::Vector3;
 // The main scene's part of the evolution: a camera, the in-game panel with its
 // bar handle, the pools of pieces and bullets, and the handler on the
 // evolution upgrade track; the track objects are placed by each test.
-struct WeaponEvolutionTest : testing::ProgressionWorld {
+struct WeaponEvolutionTest : test::ProgressionWorld {
     void SetUp() override {
         ProgressionWorld::SetUp();
         engine::Layers::SetName(10, "Target");
@@ -272,8 +272,8 @@ TEST_F(WeaponEvolutionTest, HitsAndFlightsOfAWarmedUpObjectAllocateNothing) {
     UntilArrived(evolve);
     values.reserve(16);  // the test's own records
     raised.reserve(raised.size() + 16);
-    ASSERT_TRUE(engine::test::AllocationScope::counting());
-    engine::test::AllocationScope scope;
+    ASSERT_TRUE(test::AllocationScope::counting());
+    test::AllocationScope scope;
     evolve.TakeDamage(3, {});
     for (int i = 0; i < 60; ++i) Frames(1);
     EXPECT_EQ(evolve.PiecesInFlight(), 0);
@@ -350,9 +350,9 @@ TEST_F(WeaponEvolveKindTest, BadSettingsFailAtLoadInOneLineNamingTheObjectAndThe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
-        testing::ExpectRefused([&] { Layout(c.object); }, {"Evolve.json", c.field, "WeaponEvolveObject \"Crystal\""});
+        test::ExpectRefused([&] { Layout(c.object); }, {"Evolve.json", c.field, "WeaponEvolveObject \"Crystal\""});
     }
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

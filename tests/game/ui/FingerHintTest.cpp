@@ -9,7 +9,7 @@
 #include "game/ui/FingerHint.h"
 #include "tests/support/GameFixture.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 TEST(FingerHintSlide, GoesRightThenLeftAndBackInOnePeriod) {
@@ -22,7 +22,7 @@ TEST(FingerHintSlide, GoesRightThenLeftAndBackInOnePeriod) {
     EXPECT_EQ(FingerHint::SlideAt(1, 0), 0);  // no period: it stays put
 }
 
-struct FingerHintTest : testing::GameFixture {};
+struct FingerHintTest : test::GameFixture {};
 
 TEST_F(FingerHintTest, TheMenusFingerSlidesBothWaysAboutItsPlaceAndNoFurther) {
     Boot();
@@ -45,4 +45,4 @@ TEST_F(FingerHintTest, TheMenusFingerSlidesBothWaysAboutItsPlaceAndNoFurther) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -15,10 +15,10 @@
 #include "game/ui/UIHudSpawner.h"
 #include "tests/game/ui/MenuUiFixture.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-struct HudTest : testing::MenuUiFixture {};
+struct HudTest : test::MenuUiFixture {};
 
 TEST(LevelTimerFormat, MinutesAndSecondsWithoutHours) {
     struct Case {
@@ -127,9 +127,9 @@ TEST_F(HudTest, TwoFloatingTextsInOneFrameShareAFreeTextAndTheLaterWins) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 TEST_F(HudTest, EvolutionIconsShowTheCurrentAndNextAgeAndFollowPurchases) {
@@ -151,4 +151,4 @@ TEST_F(HudTest, EvolutionIconsShowTheCurrentAndNextAgeAndFollowPurchases) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -15,7 +15,7 @@
 #include "game/ui/TutorialManager.h"
 #include "tests/support/GameFixture.h"
 
-namespace stackshot::testing {
+namespace stackshot::test {
 
 class MenuUiFixture : public GameFixture {
 protected:
@@ -56,4 +56,4 @@ protected:
     }
 };
 
-}  // namespace stackshot::testing
+}  // namespace stackshot::test

@@ -13,10 +13,10 @@
 #include "game/ui/UIManager.h"
 #include "tests/support/GameFixture.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-struct RunCycleTest : testing::GameFixture {
+struct RunCycleTest : test::GameFixture {
     std::vector<PanelType> Shown() {
         std::vector<PanelType> out;
         for (auto* p : UIManager::Instance()->allPanels)
@@ -148,4 +148,4 @@ TEST_F(RunCycleTest, InGamePanelShowsTheDisplayCounterEvenAfterTheProgressionWra
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -24,7 +24,7 @@
 #include "game/ui/SafeArea.h"
 #include "tests/support/GameFixture.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 struct Shape {
@@ -92,7 +92,7 @@ std::string BlockOf(const engine::GameObject& go) {
     return t->gameObject().name();
 }
 
-struct ScreenLayout : testing::GameFixture {
+struct ScreenLayout : test::GameFixture {
     static void SetUpTestSuite() { font = std::make_unique<engine::gl::FontAtlas>(); }
     static void TearDownTestSuite() { font.reset(); }
     static std::unique_ptr<engine::gl::FontAtlas> font;
@@ -234,4 +234,4 @@ TEST(GameViewport, WideWindowsCentreAPortraitGameAndOthersFillTheWindow) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

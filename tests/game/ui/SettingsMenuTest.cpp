@@ -5,10 +5,10 @@
 #include "game/ui/SettingsMenu.h"
 #include "tests/game/ui/MenuUiFixture.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-struct SettingsMenuTest : testing::MenuUiFixture {
+struct SettingsMenuTest : test::MenuUiFixture {
     SettingsMenu& Menu() { return Get<SettingsMenu>(); }
     void Open() {
         Click("SettingsButton");
@@ -101,4 +101,4 @@ TEST_F(SettingsMenuTest, RestartReloadsTheSameLevel) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

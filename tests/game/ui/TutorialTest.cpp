@@ -8,10 +8,10 @@
 #include "game/ui/TutorialPanel.h"
 #include "tests/game/ui/MenuUiFixture.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-struct TutorialTest : testing::MenuUiFixture {
+struct TutorialTest : test::MenuUiFixture {
     const engine::Vector2 kPlayfield{360, 900};
     std::vector<std::string> shown;  // outlives the runtime's callbacks
 };
@@ -58,4 +58,4 @@ TEST_F(TutorialTest, ShowTakesEveryEntryOfTheCurrentLevelInOrderOnce) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

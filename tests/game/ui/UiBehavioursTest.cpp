@@ -16,7 +16,7 @@
 #include "game/behaviours/StartAfter.h"
 #include "tests/game/behaviours/BehaviourFixture.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 using engine::GameObject;
@@ -180,4 +180,4 @@ TEST_F(UiBehavioursTest, StartAfterFiresOnceAfterItsDelayEvenWhenDisabled) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -15,10 +15,10 @@
 #include "game/ui/UpgradeButton.h"
 #include "tests/game/ui/MenuUiFixture.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
-struct UpgradeButtonTest : testing::MenuUiFixture {
+struct UpgradeButtonTest : test::MenuUiFixture {
     UpgradeButton& Button(const std::string& saveKey) {
         return *Find("UpgradeButton_" + saveKey)->GetComponent<UpgradeButton>();
     }
@@ -172,4 +172,4 @@ TEST_F(UpgradeButtonTest, MoneyPickedUpFliesToTheCounterIconAndChimesOnLanding) 
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

@@ -12,7 +12,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/wiring/CameraAspectSetter.h"
 
-namespace stackshot::framework {
+namespace stackshot::test {
+using namespace stackshot::framework;
 namespace {
 
 using engine::Camera;
@@ -77,4 +78,4 @@ TEST_F(FrameworkCameraAspect, TheAspectIsSetOnceAndAMissingPartIsAnError) {
 }
 
 }  // namespace
-}  // namespace stackshot::framework
+}  // namespace stackshot::test

@@ -13,7 +13,8 @@
 #include "game/wiring/CollisionEventRaiser.h"
 #include "game/wiring/TriggerEventRaiser.h"
 
-namespace stackshot::framework {
+namespace stackshot::test {
+using namespace stackshot::framework;
 namespace {
 
 using engine::BoxCollider;
@@ -242,4 +243,4 @@ TEST_F(FrameworkContactRaisers, EachCollisionKindCallsOnItsOwnContactStep) {
 }
 
 }  // namespace
-}  // namespace stackshot::framework
+}  // namespace stackshot::test

@@ -16,7 +16,8 @@
 #include "game/wiring/RandomGameEventProxy.h"
 #include "game/wiring/RandomTextEventRaiser.h"
 
-namespace stackshot::framework {
+namespace stackshot::test {
+using namespace stackshot::framework;
 namespace {
 
 struct FrameworkCountedRaisers : ::testing::Test {
@@ -117,4 +118,4 @@ TEST_F(FrameworkCountedRaisers, TheTextRaiserWithoutTextsReportsAndKeepsItsLabel
 }
 
 }  // namespace
-}  // namespace stackshot::framework
+}  // namespace stackshot::test

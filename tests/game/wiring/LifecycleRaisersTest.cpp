@@ -9,7 +9,8 @@
 #include "game/wiring/Destroyers.h"
 #include "game/wiring/LifecycleRaisers.h"
 
-namespace stackshot::framework {
+namespace stackshot::test {
+using namespace stackshot::framework;
 namespace {
 
 struct FrameworkLifecycleRaisers : ::testing::Test {
@@ -52,4 +53,4 @@ TEST_F(FrameworkLifecycleRaisers, DestroyAfterRemovesItsObjectItsDelayAfterItsFi
 }
 
 }  // namespace
-}  // namespace stackshot::framework
+}  // namespace stackshot::test

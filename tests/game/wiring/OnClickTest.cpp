@@ -14,7 +14,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/wiring/OnClick.h"
 
-namespace stackshot::framework {
+namespace stackshot::test {
+using namespace stackshot::framework;
 namespace {
 
 TEST(FrameworkOnClick, ThePressedObjectHearsItsClickAndNothingElseDoes) {
@@ -68,4 +69,4 @@ TEST(FrameworkOnClick, ThePressedObjectHearsItsClickAndNothingElseDoes) {
 }
 
 }  // namespace
-}  // namespace stackshot::framework
+}  // namespace stackshot::test

@@ -8,7 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/wiring/SceneLoaded.h"
 
-namespace stackshot::framework {
+namespace stackshot::test {
+using namespace stackshot::framework;
 namespace {
 
 TEST(FrameworkSceneLoaded, HearsALevelAddedToTheMainSceneButNotAReloadOfTheMainScene) {
@@ -39,4 +40,4 @@ TEST(FrameworkSceneLoaded, HearsALevelAddedToTheMainSceneButNotAReloadOfTheMainS
 }
 
 }  // namespace
-}  // namespace stackshot::framework
+}  // namespace stackshot::test

@@ -10,7 +10,9 @@
 #include "engine/platform/PointerMapping.h"
 #include "engine/platform/VoiceTable.h"
 
-namespace engine::platform {
+namespace stackshot::test {
+using namespace engine;
+using namespace engine::platform;
 namespace {
 
 TEST(WindowPointer, CursorMapsToScreenPixelsFromTheBottomLeft) {
@@ -88,4 +90,4 @@ TEST(ClipSynth, NamesPickTheirSoundAndEveryNameSoundsItsOwn) {
 }
 
 }  // namespace
-}  // namespace engine::platform
+}  // namespace stackshot::test

@@ -35,7 +35,7 @@
 #include "tests/support/GameFixture.h"
 #include "tests/support/Process.h"
 
-namespace stackshot {
+namespace stackshot::test {
 namespace {
 
 constexpr const char* kXvfbRun = "/usr/bin/xvfb-run";
@@ -85,9 +85,9 @@ private:
     bool had_ = false;
 };
 
-struct WindowScreenshot : testing::GameFixture {
+struct WindowScreenshot : test::GameFixture {
     Picture Shoot(const char* seconds = "2", bool autoplay = false, const std::string& size = "720x1280") {
-        const std::string dir = testing::MakeTempDir("screenshot");
+        const std::string dir = test::MakeTempDir("screenshot");
         std::vector<std::string> options{"--seconds", seconds, "--prefs", dir + "/prefs.db", "--size", size};
         if (autoplay) options.push_back("--autoplay");
         return ShootWith(options, dir + "/menu.png");
@@ -98,7 +98,7 @@ struct WindowScreenshot : testing::GameFixture {
         std::vector<std::string> args{"-a", "-s", "-screen 0 1280x1280x24", STACKSHOT_BINARY, "--screenshot", png,
                                       "--content", STACKSHOT_CONTENT_DIR};
         args.insert(args.end(), options.begin(), options.end());
-        const auto r = testing::RunProcess(kXvfbRun, args);
+        const auto r = test::RunProcess(kXvfbRun, args);
         EXPECT_EQ(r.exitCode, 0) << r.err;
         Picture pic;
         int channels = 0;
@@ -344,11 +344,11 @@ TEST_F(WindowScreenshot, MidRunTheTowerStandsOnItsShadowBesideAMeadow) {
 // short level; --seconds is only a backstop should it not end.
 TEST(WindowAutoplay, EndsAfterItsLevelsWithTheirTable) {
     if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << kXvfbRun << " is missing: scripts/setup.sh window installs it";
-    const std::string dir = testing::MakeTempDir("window-autoplay");
+    const std::string dir = test::MakeTempDir("window-autoplay");
     ChildWithoutLeakChecks noLeakChecks;
-    const auto r = testing::RunProcess(kXvfbRun, {"-a", "-s", "-screen 0 720x1280x24", STACKSHOT_BINARY, "--autoplay",
-                                                  "--levels", "1", "--seconds", "120", "--prefs", dir + "/prefs.db",
-                                                  "--content", STACKSHOT_CONTENT_DIR});
+    const auto r =
+        test::RunProcess(kXvfbRun, {"-a", "-s", "-screen 0 720x1280x24", STACKSHOT_BINARY, "--autoplay", "--levels", "1",
+                                    "--seconds", "120", "--prefs", dir + "/prefs.db", "--content", STACKSHOT_CONTENT_DIR});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("    1  won"), std::string::npos) << "no table of the level played: " << r.out << r.err;
 }
@@ -358,11 +358,11 @@ TEST(WindowAutoplay, EndsAfterItsLevelsWithTheirTable) {
 // a few seconds earlier.
 TEST_F(WindowScreenshot, AReplaysMomentIsDrawnAsTheRecordedRunWasThen) {
     if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << kXvfbRun << " is missing: scripts/setup.sh window installs it";
-    const std::string dir = testing::MakeTempDir("replay-screenshot");
-    testing::WriteFile(dir + "/run.script", "on LevelLoaded+0.5 press 360 640\n2 drag -90\n3 drag 40\n");
-    const auto recorded = testing::RunProcess(STACKSHOT_BINARY, {"--headless", "--seed", "3", "--seconds", "6", "--script",
-                                                                 dir + "/run.script", "--prefs", dir + "/a.db", "--content",
-                                                                 STACKSHOT_CONTENT_DIR, "--record", dir + "/run.replay"});
+    const std::string dir = test::MakeTempDir("replay-screenshot");
+    test::WriteFile(dir + "/run.script", "on LevelLoaded+0.5 press 360 640\n2 drag -90\n3 drag 40\n");
+    const auto recorded = test::RunProcess(
+        STACKSHOT_BINARY, {"--headless", "--seed", "3", "--seconds", "6", "--script", dir + "/run.script", "--prefs",
+                           dir + "/a.db", "--content", STACKSHOT_CONTENT_DIR, "--record", dir + "/run.replay"});
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
     const Picture scripted = ShootWith({"--seed", "3", "--seconds", "5", "--script", dir + "/run.script", "--prefs",
                                         dir + "/b.db"},
@@ -376,4 +376,4 @@ TEST_F(WindowScreenshot, AReplaysMomentIsDrawnAsTheRecordedRunWasThen) {
 }
 
 }  // namespace
-}  // namespace stackshot
+}  // namespace stackshot::test

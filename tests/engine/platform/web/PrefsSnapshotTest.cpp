@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+namespace stackshot::test {
 using engine::platform::web::DecodePrefs;
 using engine::platform::web::EncodePrefs;
 using engine::platform::web::PrefsMap;
@@ -71,3 +72,4 @@ TEST(PrefsSnapshot, ADamagedSnapshotIsRefusedWholeNamingItsLine) {
 }
 
 }  // namespace
+}  // namespace stackshot::test

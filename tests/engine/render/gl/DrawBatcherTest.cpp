@@ -9,7 +9,9 @@
 #include "engine/render/gl/DrawBatcher.h"
 #include "tests/support/AllocationCounter.h"
 
-namespace engine::gl {
+namespace stackshot::test {
+using namespace engine;
+using namespace engine::gl;
 namespace {
 
 // A camera at the origin looking along +z.
@@ -184,4 +186,4 @@ TEST_F(Batching, ASteadyFrameAllocatesNothing) {
 }
 
 }  // namespace
-}  // namespace engine::gl
+}  // namespace stackshot::test

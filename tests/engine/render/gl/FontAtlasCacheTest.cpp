@@ -9,7 +9,9 @@
 #include "engine/render/gl/FontAtlas.h"
 #include "tests/support/Process.h"
 
-namespace engine::gl {
+namespace stackshot::test {
+using namespace engine;
+using namespace engine::gl;
 namespace {
 
 void ExpectSame(const FontAtlas& a, const FontAtlas& b) {
@@ -32,7 +34,7 @@ void ExpectSame(const FontAtlas& a, const FontAtlas& b) {
 }
 
 struct FontAtlasCacheTest : ::testing::Test {
-    std::string dir = stackshot::testing::MakeTempDir("font-cache");
+    std::string dir = test::MakeTempDir("font-cache");
     std::string cache = dir + "/deeper/atlas.bin";
     FontAtlas baked{FontAtlas::kDefaultPath};
 };
@@ -49,7 +51,7 @@ TEST_F(FontAtlasCacheTest, TheSecondRunTakesTheFirstRunsBake) {
 TEST_F(FontAtlasCacheTest, AFileThatIsNotThisFontsBakeIsBakedOver) {
     { const FontAtlas made(FontAtlas::kDefaultPath, cache); }
     const auto size = std::filesystem::file_size(cache);
-    std::string bytes = stackshot::testing::ReadFile(cache);
+    std::string bytes = test::ReadFile(cache);
     struct Case {
         const char* what;
         std::string text;
@@ -65,20 +67,20 @@ TEST_F(FontAtlasCacheTest, AFileThatIsNotThisFontsBakeIsBakedOver) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        stackshot::testing::WriteFile(cache, c.text);
+        test::WriteFile(cache, c.text);
         const FontAtlas atlas(FontAtlas::kDefaultPath, cache);
         EXPECT_FALSE(atlas.fromCache());
         ExpectSame(atlas, baked);
-        EXPECT_EQ(stackshot::testing::ReadFile(cache), bytes) << "the bake was kept again";
+        EXPECT_EQ(test::ReadFile(cache), bytes) << "the bake was kept again";
     }
 }
 
 TEST_F(FontAtlasCacheTest, ACacheThatCannotBeWrittenOnlyCostsTheBake) {
-    stackshot::testing::WriteFile(dir + "/file", "");
+    test::WriteFile(dir + "/file", "");
     const FontAtlas atlas(FontAtlas::kDefaultPath, dir + "/file/atlas.bin");  // under a file: no directory
     EXPECT_FALSE(atlas.fromCache());
     ExpectSame(atlas, baked);
 }
 
 }  // namespace
-}  // namespace engine::gl
+}  // namespace stackshot::test

@@ -7,7 +7,9 @@
 
 #include "engine/render/gl/MeshData.h"
 
-namespace engine::gl {
+namespace stackshot::test {
+using namespace engine;
+using namespace engine::gl;
 namespace {
 
 struct Extent {
@@ -74,4 +76,4 @@ TEST(RenderMeshData, OnlyTheCapsuleTellsItsHalvesApart) {
 }
 
 }  // namespace
-}  // namespace engine::gl
+}  // namespace stackshot::test

@@ -11,7 +11,9 @@
 #include "engine/render/gl/QuadBatch.h"
 #include "engine/render/gl/ScenePainter.h"
 
-namespace engine::gl {
+namespace stackshot::test {
+using namespace engine;
+using namespace engine::gl;
 namespace {
 
 struct ScenePainterLabel : ::testing::Test {
@@ -66,4 +68,4 @@ TEST_F(ScenePainterLabel, ALabelTurnedToTheCameraIsDrawnNearerItByItsReach) {
 }
 
 }  // namespace
-}  // namespace engine::gl
+}  // namespace stackshot::test

@@ -8,7 +8,9 @@
 #include "engine/render/gl/FontAtlas.h"
 #include "engine/render/gl/TextLayout.h"
 
-namespace engine::gl {
+namespace stackshot::test {
+using namespace engine;
+using namespace engine::gl;
 namespace {
 
 struct Bounds {
@@ -102,4 +104,4 @@ TEST(RenderFontAtlas, AFontThatCannotBeReadNamesItsPath) {
 }
 
 }  // namespace
-}  // namespace engine::gl
+}  // namespace stackshot::test

@@ -11,7 +11,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 
-namespace engine::gl {
+namespace stackshot::test {
+using namespace engine;
+using namespace engine::gl;
 namespace {
 
 constexpr Rect kRect{100, 50, 200, 80};
@@ -96,4 +98,4 @@ TEST(RenderUiFill, RadialFillsCoverTheirSliceOfTheRectOnTheRightSide) {
 }
 
 }  // namespace
-}  // namespace engine::gl
+}  // namespace stackshot::test
