@@ -47,7 +47,7 @@ constexpr int kColdEvery = 16;
 constexpr size_t kEvictBytes = size_t{48} << 20;  // above this machine's 32 MiB last-level cache
 
 struct Samples {
-    std::vector<double> warm, cold;  // microseconds
+    std::vector<double> warm, cold;   // microseconds
     std::vector<double> allocations;  // heap allocations of each measured step
 };
 using ByTower = std::map<int, Samples>;
@@ -96,7 +96,8 @@ ByTower PlayRound(const char* argv0, int levels, int firstMeasured, std::vector<
             pilot.BeforeFrame(dt);
             const bool measured = running && level >= firstMeasured;
             const bool cold = measured && ++frame % kColdEvery == 0;
-            const int tower = StickmanManager::Instance() ? static_cast<int>(StickmanManager::Instance()->Stickmen().size()) : 0;
+            const int tower =
+                StickmanManager::Instance() ? static_cast<int>(StickmanManager::Instance()->Stickmen().size()) : 0;
             if (cold) Evict(evict);
             long allocations = 0;
             const auto t0 = Clock::now();
@@ -186,8 +187,7 @@ ByTower PlayRoundApart(const char* argv0, int levels, int firstMeasured, std::ve
     ByTower out;
     for (int64_t tower = 0; ReadAll(fds[0], &tower, sizeof tower);) {
         Samples& s = out[static_cast<int>(tower)];
-        if (!ReadSamples(fds[0], s.warm) || !ReadSamples(fds[0], s.cold) || !ReadSamples(fds[0], s.allocations))
-            break;
+        if (!ReadSamples(fds[0], s.warm) || !ReadSamples(fds[0], s.cold) || !ReadSamples(fds[0], s.allocations)) break;
     }
     ::close(fds[0]);
     int status = 0;
@@ -260,8 +260,9 @@ int main(int argc, char** argv) {
     }
     std::printf("Runtime::Step of the real game, levels %d-%d, %d rounds: median of the round medians (min .. max)\n",
                 firstMeasured, levels, rounds);
-    std::printf("tower  warm us                 frames   cold us                 frames   heap allocations "
-                "per step: mean, max, steps with any\n");
+    std::printf(
+        "tower  warm us                 frames   cold us                 frames   heap allocations "
+        "per step: mean, max, steps with any\n");
     for (auto& [tower, w] : warm) {
         const Spread ws = Of(w);
         std::printf("%5d  %6.1f (%6.1f .. %6.1f) %7zu", tower, ws.median, ws.min, ws.max, warmCount[tower]);

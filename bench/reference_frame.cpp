@@ -253,10 +253,11 @@ RunResult RunOnce(bool bullets) {
 }
 
 bool Check(const char* variant, const Counts& got, const Counts& want) {
-    std::printf("%s counts: shots %ld, hits %ld, expired %ld, bullets in flight %.2f avg, player entries %ld, "
-                "ray hits %ld, targets at health 0 or below %ld\n",
-                variant, got.shots, got.hits, got.expired, got.inFlightSum / double(kMeasured), got.playerEntries,
-                got.rayHits, got.targetsDown);
+    std::printf(
+        "%s counts: shots %ld, hits %ld, expired %ld, bullets in flight %.2f avg, player entries %ld, "
+        "ray hits %ld, targets at health 0 or below %ld\n",
+        variant, got.shots, got.hits, got.expired, got.inFlightSum / double(kMeasured), got.playerEntries, got.rayHits,
+        got.targetsDown);
     if (got == want) return true;
     std::fprintf(stderr,
                  "FAIL: %s counts differ from the reference model (sync/touch): want shots %ld, hits %ld, "
@@ -275,8 +276,8 @@ void Report(const char* variant, bool bullets, int runs) {
         allocations = std::max(allocations, r.allocationsPerFrame);
     }
     std::sort(means.begin(), means.end());
-    std::printf("%s: mean frame %.2f us (median of %d runs; min %.2f, max %.2f), heap allocations per frame %.3f\n",
-                variant, means[means.size() / 2], runs, means.front(), means.back(), allocations);
+    std::printf("%s: mean frame %.2f us (median of %d runs; min %.2f, max %.2f), heap allocations per frame %.3f\n", variant,
+                means[means.size() / 2], runs, means.front(), means.back(), allocations);
 }
 
 }  // namespace

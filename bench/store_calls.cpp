@@ -97,10 +97,11 @@ int main(int argc, char** argv) {
         }
     }
     std::filesystem::remove_all(dir);
-    std::printf("store calls in the running frames of %d levels (%ld frames): reads %d in %ld frames (max %ld a frame); "
-                "writes %d in %ld frames (max %ld a frame), %d of them changes; %ld frames without any call\n",
-                levels, frames, run.reads, framesWithReads, maxReads, run.writes, framesWithWrites, maxWrites, run.changes,
-                frames - std::max(framesWithReads, framesWithWrites));
+    std::printf(
+        "store calls in the running frames of %d levels (%ld frames): reads %d in %ld frames (max %ld a frame); "
+        "writes %d in %ld frames (max %ld a frame), %d of them changes; %ld frames without any call\n",
+        levels, frames, run.reads, framesWithReads, maxReads, run.writes, framesWithWrites, maxWrites, run.changes,
+        frames - std::max(framesWithReads, framesWithWrites));
     if (frames == 0 || run.reads > 0 || run.writes != run.changes) {
         std::fprintf(stderr, "FAIL: running frames read the store or wrote what it held\n");
         return 1;

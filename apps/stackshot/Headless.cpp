@@ -34,8 +34,8 @@ struct HeadlessRun::Parts {
     // A replay plays from the recorded run's seed, screen and stored values.
     Parts(const Options& options, const Replay* recorded)
         : replay(recorded ? std::optional<Replay>(*recorded) : std::nullopt),
-          o(replay ? ReplayedOptions(options, *replay) : options), script(LoadScript(o.scriptPath)),
-          report(o.reportPath), session(o, replay ? ReplayedStore(*replay) : nullptr), rt(session.runtime()),
+          o(replay ? ReplayedOptions(options, *replay) : options), script(LoadScript(o.scriptPath)), report(o.reportPath),
+          session(o, replay ? ReplayedStore(*replay) : nullptr), rt(session.runtime()),
           actions(rt.Service<engine::Input>()) {}
 
     double now() const { return rt.clock().time; }
@@ -56,8 +56,7 @@ struct HeadlessRun::Parts {
     double limit = 0;
 };
 
-HeadlessRun::HeadlessRun(const Options& options, const Replay* replay)
-    : parts_(std::make_unique<Parts>(options, replay)) {
+HeadlessRun::HeadlessRun(const Options& options, const Replay* replay) : parts_(std::make_unique<Parts>(options, replay)) {
     Parts& p = *parts_;
     const Options& o = p.o;
     engine::Runtime& rt = p.rt;
@@ -83,10 +82,12 @@ HeadlessRun::HeadlessRun(const Options& options, const Replay* replay)
             if (receiver) p.report.Line(p.now(), p.frame(), {{"hit", ShotStats::KindName(*receiver)}});
             else p.report.Line(p.now(), p.frame(), {{"shot", true}});
         });
-        rt.scenes().AddLoadedListener(
-            [&p](engine::Scene& s) { p.report.Line(p.now(), p.frame(), {{"scene", s.name()}, {"loaded", true}}); });
-        rt.scenes().AddUnloadedListener(
-            [&p](engine::Scene& s) { p.report.Line(p.now(), p.frame(), {{"scene", s.name()}, {"loaded", false}}); });
+        rt.scenes().AddLoadedListener([&p](engine::Scene& s) {
+            p.report.Line(p.now(), p.frame(), {{"scene", s.name()}, {"loaded", true}});
+        });
+        rt.scenes().AddUnloadedListener([&p](engine::Scene& s) {
+            p.report.Line(p.now(), p.frame(), {{"scene", s.name()}, {"loaded", false}});
+        });
     }
 
     p.step = p.replay ? p.replay->step : 1.0f / static_cast<float>(o.fps);
@@ -97,10 +98,10 @@ HeadlessRun::HeadlessRun(const Options& options, const Replay* replay)
     // Without a time limit a headless run plays ten seconds, a script an hour,
     // the autoplay until its levels are played (five minutes a level at most)
     // and a replay all its frames.
-    p.limit = o.seconds ? *o.seconds
-              : p.replay ? 1e300
+    p.limit = o.seconds     ? *o.seconds
+              : p.replay    ? 1e300
               : p.autopilot ? 300.0 * o.levels
-              : (o.scriptPath.empty() ? 10.0 : 3600.0);
+                            : (o.scriptPath.empty() ? 10.0 : 3600.0);
 }
 
 HeadlessRun::~HeadlessRun() = default;
@@ -158,8 +159,7 @@ int RunHeadless(const Options& o) {
     std::optional<Replay> replay;
     if (!o.replayPath.empty() && !(replay = OpenReplay(o))) return 1;
     HeadlessRun run(o, replay ? &*replay : nullptr);
-    while (run.Step()) {
-    }
+    while (run.Step()) {}
     return run.Finish();
 }
 

@@ -2,7 +2,9 @@
 // Runs the game without a window on the deterministic clock.
 #include <memory>
 
-namespace engine { class Runtime; }
+namespace engine {
+class Runtime;
+}
 
 namespace stackshot::app {
 struct Options;

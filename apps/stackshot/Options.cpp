@@ -23,8 +23,8 @@ constexpr WholeFlag kWholeFlags[] = {
     {"--jobs", 1, 256},
 };
 constexpr long long kMaxSeeds = 10000;  // a balance report's seeds: each is a process
-constexpr double kMaxSeconds = 1e6;  // game seconds: about eleven days
-constexpr int kMaxSide = 16384;      // pixels of a window side
+constexpr double kMaxSeconds = 1e6;     // game seconds: about eleven days
+constexpr int kMaxSide = 16384;         // pixels of a window side
 constexpr double kMinRenderScale = 0.25;
 
 bool ParseSide(const std::string& s, int& out) {
@@ -117,14 +117,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--allow-other-content") {
             o.allowOtherContent = true;
         } else if (a == "--prefs" || a == "--content" || a == "--script" || a == "--report" || a == "--screenshot" ||
-                   a == "--analytics-log" || a == "--analytics-url" || a == "--record" || a == "--replay" ||
-                   a == "--out" || a == "--all" || a == "--compare") {
+                   a == "--analytics-log" || a == "--analytics-url" || a == "--record" || a == "--replay" || a == "--out" ||
+                   a == "--all" || a == "--compare") {
             if (!(v = value(a))) return std::nullopt;
             // An empty value would quietly mean "none" or a default place: say so instead.
             if (v->empty()) {
                 const bool dir = a == "--content" || a == "--all" || a == "--compare" ||
-                             (a == "--out" && o.mode == Options::Mode::Balance);
-                error = a + ": expected a " + (dir ? "directory" : a == "--analytics-url" ? "URL" : "file") +
+                                 (a == "--out" && o.mode == Options::Mode::Balance);
+                error = a + ": expected a " +
+                        (dir                      ? "directory"
+                         : a == "--analytics-url" ? "URL"
+                                                  : "file") +
                         ", got an empty value";
                 return std::nullopt;
             }
@@ -145,10 +148,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!(v = value(a))) return std::nullopt;
             const auto dash = v->find('-');
             long long from = 0, to = 0;
-            const bool ok = dash == std::string::npos
-                                ? ReadWhole(*v, 1, INT_MAX, from) && (to = from, true)
-                                : ReadWhole(v->substr(0, dash), 1, INT_MAX, from) &&
-                                      ReadWhole(v->substr(dash + 1), 1, INT_MAX, to) && from <= to;
+            const bool ok = dash == std::string::npos ? ReadWhole(*v, 1, INT_MAX, from) && (to = from, true)
+                                                      : ReadWhole(v->substr(0, dash), 1, INT_MAX, from) &&
+                                                            ReadWhole(v->substr(dash + 1), 1, INT_MAX, to) && from <= to;
             if (!ok || to - from >= kMaxSeeds) {
                 error = "--seeds: expected A-B, whole numbers from 1 to " + std::to_string(INT_MAX) +
                         " with A <= B and at most " + std::to_string(kMaxSeeds) + " seeds, got " + Quoted(*v);
@@ -174,8 +176,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!(v = value(a))) return std::nullopt;
             double s = 0;
             if (!ReadNumber(*v, s) || s < 0 || s > kMaxSeconds) {
-                error = "--seconds: expected a number of seconds from 0 to " + FormatLimit(kMaxSeconds) + ", got " +
-                        Quoted(*v);
+                error =
+                    "--seconds: expected a number of seconds from 0 to " + FormatLimit(kMaxSeconds) + ", got " + Quoted(*v);
                 return std::nullopt;
             }
             o.seconds = s;
@@ -183,7 +185,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!(v = value(a))) return std::nullopt;
             double f = 0;
             if (!ReadNumber(*v, f) || !(f >= kMinRenderScale && f <= 1)) {
-                error = "--render-scale: expected a number from " + FormatLimit(kMinRenderScale) + " to 1, got " + Quoted(*v);
+                error =
+                    "--render-scale: expected a number from " + FormatLimit(kMinRenderScale) + " to 1, got " + Quoted(*v);
                 return std::nullopt;
             }
             o.renderScale = f;
@@ -243,14 +246,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 std::string DefaultPrefsPath() {
     namespace fs = std::filesystem;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "stackshot" / "prefs.db").string();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (fs::path(xdg) / "stackshot" / "prefs.db").string();
     const char* home = std::getenv("HOME");
     return (fs::path(home && *home ? home : ".") / ".local" / "share" / "stackshot" / "prefs.db").string();
 }
 
 std::string DefaultFontCachePath() {
     namespace fs = std::filesystem;
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return (fs::path(xdg) / "stackshot" / "font-atlas.bin").string();
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
+        return (fs::path(xdg) / "stackshot" / "font-atlas.bin").string();
     const char* home = std::getenv("HOME");
     return (fs::path(home && *home ? home : ".") / ".cache" / "stackshot" / "font-atlas.bin").string();
 }
@@ -260,7 +265,8 @@ std::string DefaultContentDir(const char* argv0) {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) exe = fs::absolute(argv0 ? argv0 : ".", ec);
-    for (fs::path candidate : {exe.parent_path() / "content", exe.parent_path().parent_path() / "share" / "stackshot" / "content"})
+    for (fs::path candidate :
+         {exe.parent_path() / "content", exe.parent_path().parent_path() / "share" / "stackshot" / "content"})
         if (fs::is_directory(candidate, ec)) return candidate.string();
 #ifdef STACKSHOT_SOURCE_CONTENT
     return STACKSHOT_SOURCE_CONTENT;

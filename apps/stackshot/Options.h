@@ -8,13 +8,13 @@ namespace stackshot::app {
 
 struct Options {
     enum class Mode { Window, Headless, Validate, Map, Balance, Help } mode = Mode::Window;
-    std::string prefsPath;    // empty: the user's data directory
-    std::string contentDir;   // empty: the installed or source content
-    bool fields = false;      // validate: print the field lists instead
+    std::string prefsPath;   // empty: the user's data directory
+    std::string contentDir;  // empty: the installed or source content
+    bool fields = false;     // validate: print the field lists instead
     int fps = 60;
     std::optional<double> seconds;
-    std::string scriptPath;   // "-" for standard input
-    std::string reportPath;   // "-" for standard output
+    std::string scriptPath;  // "-" for standard input
+    std::string reportPath;  // "-" for standard output
     bool autoplay = false;
     int levels = 1;
     unsigned seed = 1;
@@ -29,13 +29,13 @@ struct Options {
     double renderScale = 1;
     std::string analyticsLog;
     std::string analyticsUrl;
-    std::string recordPath;   // --record: where the run's recording is written
-    std::string replayPath;   // --replay: the recording to play
+    std::string recordPath;  // --record: where the run's recording is written
+    std::string replayPath;  // --replay: the recording to play
     bool allowOtherContent = false;
     // map LEVEL: the level (1-based, as the build list counts) or 0 with --all.
     int mapLevel = 0;
-    std::string outPath;      // map --out FILE, balance --out DIR
-    std::string allDir;       // map --all DIR
+    std::string outPath;  // map --out FILE, balance --out DIR
+    std::string allDir;   // map --all DIR
     // balance: seeds from..to, processes at once (0: one per core), a second content.
     unsigned seedFrom = 1, seedTo = 1;
     int jobs = 0;

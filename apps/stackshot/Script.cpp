@@ -19,8 +19,8 @@ double Number(int line, const std::string& s, const char* what, double low, doub
     double v = 0;
     if (!ReadNumber(s, v)) Fail(line, std::string("expected ") + what + ", got " + Quoted(s));
     if (v < low || v > high)
-        Fail(line, std::string("expected ") + what + " from " + FormatLimit(low) + " to " + FormatLimit(high) +
-                       ", got " + Quoted(s));
+        Fail(line, std::string("expected ") + what + " from " + FormatLimit(low) + " to " + FormatLimit(high) + ", got " +
+                       Quoted(s));
     return v;
 }
 
@@ -34,8 +34,7 @@ bool ReadLine(std::istream& in, int lineNo, std::string& line) {
     line.clear();
     for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
         if (c == '\n') return true;
-        if (line.size() == kMaxScriptLine)
-            Fail(lineNo, "longer than " + std::to_string(kMaxScriptLine) + " characters");
+        if (line.size() == kMaxScriptLine) Fail(lineNo, "longer than " + std::to_string(kMaxScriptLine) + " characters");
         line.push_back(static_cast<char>(c));
     }
     return !line.empty();
@@ -69,8 +68,7 @@ std::vector<ScriptAction> ParseScript(std::istream& in) {
             i = 2;
         } else {
             double t = 0;
-            if (!ReadNumber(w[0], t))
-                Fail(lineNo, "expected a time in seconds or 'on EVENT+SECONDS', got " + Quoted(w[0]));
+            if (!ReadNumber(w[0], t)) Fail(lineNo, "expected a time in seconds or 'on EVENT+SECONDS', got " + Quoted(w[0]));
             a.at = Seconds(lineNo, w[0], "a time in seconds");
             i = 1;
         }

@@ -68,8 +68,9 @@ void ScriptActions::Run(const ScriptAction& a) {
             }
             if (recorder) recorder->Note(ReplayEvent::Kind::Buy, a.name);
             if (track->IsAvailable()) track->Upgrade();
-            else std::fprintf(stderr, "stackshot: script line %d: %s costs %g, not affordable\n", a.line,
-                              track->UpgradeName().c_str(), track->CurrentPrice());
+            else
+                std::fprintf(stderr, "stackshot: script line %d: %s costs %g, not affordable\n", a.line,
+                             track->UpgradeName().c_str(), track->CurrentPrice());
             break;
         }
         case K::Win:

@@ -7,7 +7,9 @@
 #include "apps/stackshot/Script.h"
 #include "engine/math/Vector.h"
 
-namespace engine { class Input; }
+namespace engine {
+class Input;
+}
 
 namespace stackshot::app {
 

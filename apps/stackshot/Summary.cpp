@@ -76,8 +76,11 @@ nlohmann::ordered_json BuildSummary() {
     if (auto* currency = Currency::Instance()) s["currency"] = R(currency->CurrentCurrency());
     nlohmann::ordered_json upgrades = nlohmann::ordered_json::array();
     for (auto* track : engine::AssetDatabase::Main().LoadAll<UpgradePart>())
-        upgrades.push_back({{"saveKey", track->saveKey}, {"name", track->UpgradeName()}, {"level", track->CurrentLevel()},
-                            {"value", R(track->Value())}, {"price", R(track->CurrentPrice())}});
+        upgrades.push_back({{"saveKey", track->saveKey},
+                            {"name", track->UpgradeName()},
+                            {"level", track->CurrentLevel()},
+                            {"value", R(track->Value())},
+                            {"price", R(track->CurrentPrice())}});
     s["upgrades"] = upgrades;
     if (auto* player = Player::Instance()) {
         auto p = player->transform().position();
@@ -97,7 +100,8 @@ nlohmann::ordered_json BuildSummary() {
     if (auto* tower = StickmanManager::Instance()) {
         nlohmann::ordered_json members = nlohmann::ordered_json::array();
         for (auto* st : tower->Stickmen())
-            members.push_back({{"age", st->Data() ? st->Data()->Age : 0}, {"place", st->TowerIndex()}, {"range", R(st->Range())}});
+            members.push_back(
+                {{"age", st->Data() ? st->Data()->Age : 0}, {"place", st->TowerIndex()}, {"range", R(st->Range())}});
         s["tower"] = {{"count", tower->Stickmen().size()}, {"stickmen", members}};
     }
     nlohmann::ordered_json hits = nlohmann::ordered_json::object();
@@ -106,8 +110,7 @@ nlohmann::ordered_json BuildSummary() {
     s["track"] = TrackSummary();
     s["ui"] = UiSummary();
     nlohmann::ordered_json prefs;
-    for (auto& e : engine::Prefs::Store().Entries())
-        std::visit([&](auto& v) { prefs[e.key] = v; }, e.value);
+    for (auto& e : engine::Prefs::Store().Entries()) std::visit([&](auto& v) { prefs[e.key] = v; }, e.value);
     s["prefs"] = prefs;
     return s;
 }
@@ -130,9 +133,8 @@ std::string FormatSummary(const nlohmann::ordered_json& s) {
         out << "  player at       x " << s["player"]["x"].dump() << ", z " << s["player"]["z"].dump() << "\n";
     if (s.contains("stats")) {
         auto& st = s["stats"];
-        out << "  stats           age " << st["evolutionLevel"] << ", capacity " << st["capacityLevel"]
-            << ", fire rate " << st["fireRate"].dump() << " s, range " << st["fireRange"].dump() << ", income "
-            << st["income"].dump() << "\n";
+        out << "  stats           age " << st["evolutionLevel"] << ", capacity " << st["capacityLevel"] << ", fire rate "
+            << st["fireRate"].dump() << " s, range " << st["fireRange"].dump() << ", income " << st["income"].dump() << "\n";
     }
     if (s.contains("tower")) {
         out << "  tower           " << s["tower"]["count"] << " stickmen, ages";

@@ -48,7 +48,7 @@ public:
     // The last Play ran a Once clip to its end; cleared by the next Play or Stop.
     bool finished() const { return finished_; }
     float time() const { return static_cast<float>(time_); }  // seconds into the play, loops included
-    float normalizedTime() const;  // time / length: the whole part counts loops (0 when stopped)
+    float normalizedTime() const;                             // time / length: the whole part counts loops (0 when stopped)
     float samplePosition() const;  // where in the clip to pose, 0..1 (PingPong coming back; 0 when stopped)
 
     // One frame of `deltaTime` seconds (before `speed`), as Update does with Time::DeltaTime().

@@ -6,7 +6,7 @@
 namespace engine {
 
 struct AnimationEvent {
-    float time = 0;            // normalised, 0..1 of one loop
+    float time = 0;  // normalised, 0..1 of one loop
     std::string functionName;
 };
 

@@ -103,9 +103,8 @@ void Animator::SetTriggerAt(int id, std::string_view name, bool value) {
 
 bool Animator::ValidLayer(int layer) const {
     if (layer >= 0 && layer < layerCount()) return true;
-    Warn(Problem::BadLayer, layer, [&] {
-        return controller_ ? "no layer " + std::to_string(layer) : std::string("no controller");
-    });
+    Warn(Problem::BadLayer, layer,
+         [&] { return controller_ ? "no layer " + std::to_string(layer) : std::string("no controller"); });
     return false;
 }
 

@@ -71,7 +71,7 @@ public:
     int layerCount() const { return static_cast<int>(layers_.size()); }
     int GetLayerIndex(std::string_view layerName) const;  // -1 if none
     float GetLayerWeight(int layer) const;
-    void SetLayerWeight(int layer, float weight);          // 0..1; the base layer stays at 1
+    void SetLayerWeight(int layer, float weight);  // 0..1; the base layer stays at 1
     bool HasState(int layer, int stateHash) const;
 
     void Play(std::string_view state, int layer = -1, float normalizedTime = kKeepTime) {

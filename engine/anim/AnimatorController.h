@@ -35,11 +35,11 @@ struct AnimatorParameter {
 struct AnimatorState {
     std::string name;
     int nameHash = 0;
-    int fullPathHash = 0;            // of "Layer.State"
-    float length = 1;                // seconds of one loop at speed 1
+    int fullPathHash = 0;  // of "Layer.State"
+    float length = 1;      // seconds of one loop at speed 1
     bool loop = false;
     float speed = 1;
-    std::string speedParameter;      // a float parameter multiplying speed; empty: none
+    std::string speedParameter;  // a float parameter multiplying speed; empty: none
     int speedParameterIndex = -1;
     std::vector<AnimationEvent> events;  // sorted by time
 };
@@ -49,14 +49,14 @@ struct AnyStateTransition {
     int triggerIndex = -1;
     std::string destination;
     int destinationIndex = -1;
-    float duration = 0;              // seconds of the cross-fade; 0 switches at once
-    bool canTransitionToSelf = true; // false: ignored (trigger kept) while already heading there
+    float duration = 0;               // seconds of the cross-fade; 0 switches at once
+    bool canTransitionToSelf = true;  // false: ignored (trigger kept) while already heading there
 };
 
 struct AnimatorLayer {
     std::string name;
-    float defaultWeight = 1;         // ignored for the base layer, which always weighs 1
-    std::string defaultState;        // empty: the first state
+    float defaultWeight = 1;   // ignored for the base layer, which always weighs 1
+    std::string defaultState;  // empty: the first state
     int defaultStateIndex = 0;
     std::vector<AnimatorState> states;
     std::vector<AnyStateTransition> anyStateTransitions;  // checked in order

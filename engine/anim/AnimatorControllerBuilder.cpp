@@ -78,8 +78,8 @@ AnimatorControllerBuilder& AnimatorControllerBuilder::Event(float normalizedTime
     return *this;
 }
 
-AnimatorControllerBuilder& AnimatorControllerBuilder::AnyState(std::string trigger, std::string destination,
-                                                               float duration, bool canTransitionToSelf) {
+AnimatorControllerBuilder& AnimatorControllerBuilder::AnyState(std::string trigger, std::string destination, float duration,
+                                                               bool canTransitionToSelf) {
     AnyStateTransition& t = CurrentLayer().anyStateTransitions.emplace_back();
     t.trigger = std::move(trigger);
     t.destination = std::move(destination);

@@ -30,8 +30,8 @@ int FindState(const AnimatorLayer& layer, const std::string& name) {
 }
 
 // `-1` and a problem unless `name` is a parameter of `type`.
-int ResolveParameter(const std::vector<AnimatorParameter>& parameters, const std::string& name,
-                     AnimatorParameterType type, const std::string& where, std::vector<std::string>& problems) {
+int ResolveParameter(const std::vector<AnimatorParameter>& parameters, const std::string& name, AnimatorParameterType type,
+                     const std::string& where, std::vector<std::string>& problems) {
     const int index = FindParameter(parameters, name);
     if (index < 0) problems.push_back(where + ": no parameter " + Quoted(name));
     else if (parameters[index].type != type)
@@ -95,8 +95,7 @@ void ResolveLayer(const std::vector<AnimatorParameter>& parameters, AnimatorLaye
 
 }  // namespace
 
-std::vector<std::string> ResolveController(std::vector<AnimatorParameter>& parameters,
-                                           std::vector<AnimatorLayer>& layers) {
+std::vector<std::string> ResolveController(std::vector<AnimatorParameter>& parameters, std::vector<AnimatorLayer>& layers) {
     std::vector<std::string> problems;
     for (size_t i = 0; i < parameters.size(); ++i) {
         parameters[i].nameHash = AnimatorHash(parameters[i].name);

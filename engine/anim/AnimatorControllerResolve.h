@@ -8,7 +8,6 @@
 
 namespace engine {
 
-std::vector<std::string> ResolveController(std::vector<AnimatorParameter>& parameters,
-                                           std::vector<AnimatorLayer>& layers);
+std::vector<std::string> ResolveController(std::vector<AnimatorParameter>& parameters, std::vector<AnimatorLayer>& layers);
 
 }  // namespace engine

@@ -75,8 +75,7 @@ void Animator::CrossFade(std::string_view stateName, float normalizedTransitionD
     FadeTo(layer, state, normalizedTransitionDuration * sourceLength, normalizedTimeOffset);
 }
 
-void Animator::CrossFadeInFixedTime(std::string_view stateName, float transitionSeconds, int layer,
-                                    float fixedTimeOffset) {
+void Animator::CrossFadeInFixedTime(std::string_view stateName, float transitionSeconds, int layer, float fixedTimeOffset) {
     int state = -1;
     if (!FindState(StringToHash(stateName), stateName, layer, state)) return;
     const float length = controller_->layers()[layer].states[state].length;

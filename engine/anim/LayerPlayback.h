@@ -14,10 +14,10 @@ struct ClipSlot {
 struct LayerPlayback {
     ClipSlot current, next;
     bool inTransition = false;
-    float elapsed = 0;     // seconds of the cross-fade so far
+    float elapsed = 0;  // seconds of the cross-fade so far
     float duration = 0;
     float weight = 1;
-    uint32_t epoch = 0;    // bumped by each Play and cross-fade, so event delivery sees a change of course
+    uint32_t epoch = 0;  // bumped by each Play and cross-fade, so event delivery sees a change of course
 
     void Reset(int defaultState, float layerWeight) {
         current = {defaultState, 0, true};

@@ -40,8 +40,8 @@ void AssetDatabase::LoadFile(const std::filesystem::path& file) { Load({file}); 
 
 void AssetDatabase::Load(const std::vector<std::filesystem::path>& files) {
     // The first problem throws out of the session, taking its assets with it.
-    AssetLoadSession session(types_, [this](std::string_view name) { return FindAny(name); },
-                             JsonReadContext::Mode::StopAtFirst);
+    AssetLoadSession session(
+        types_, [this](std::string_view name) { return FindAny(name); }, JsonReadContext::Mode::StopAtFirst);
     for (const auto& file : files) session.LoadFile(file);
     session.ResolveReferences();
 
@@ -57,8 +57,8 @@ void AssetDatabase::Load(const std::vector<std::filesystem::path>& files) {
 }
 
 std::vector<std::string> AssetDatabase::Validate(const std::filesystem::path& dir) const {
-    AssetLoadSession session(types_, [this](std::string_view name) { return FindAny(name); },
-                             JsonReadContext::Mode::CollectAll);
+    AssetLoadSession session(
+        types_, [this](std::string_view name) { return FindAny(name); }, JsonReadContext::Mode::CollectAll);
     std::vector<std::filesystem::path> files;
     try {
         files = ListJsonFiles(dir);

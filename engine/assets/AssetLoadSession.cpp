@@ -8,8 +8,8 @@
 
 namespace engine {
 
-AssetLoadSession::AssetLoadSession(const std::vector<AssetType>& types,
-                                   std::function<Asset*(std::string_view)> findLoaded, JsonReadContext::Mode mode)
+AssetLoadSession::AssetLoadSession(const std::vector<AssetType>& types, std::function<Asset*(std::string_view)> findLoaded,
+                                   JsonReadContext::Mode mode)
     : types_(types), findLoaded_(std::move(findLoaded)), context_(mode) {}
 
 void AssetLoadSession::LoadFile(const std::filesystem::path& path) {
@@ -56,8 +56,8 @@ void AssetLoadSession::Read(const nlohmann::json& root, const std::string& file,
 bool AssetLoadSession::Keep(std::unique_ptr<Asset>& asset) {
     if (const Asset* other = Find(asset->name)) {
         // Names are unique across types: references and Find go by name alone.
-        context_.Report(AssetError::At(asset->file, "name",
-                                       "asset name \"" + asset->name + "\" is already used by " + other->file));
+        context_.Report(
+            AssetError::At(asset->file, "name", "asset name \"" + asset->name + "\" is already used by " + other->file));
         return false;
     }
     byName_.emplace(asset->name, asset.get());
@@ -73,8 +73,8 @@ void AssetLoadSession::ResolveReferences() {
             context_.Report(AssetError::At(reference.file, reference.path, "no asset is named " + name));
         } else if (!reference.assign(*target)) {
             context_.Report(AssetError::At(reference.file, reference.path,
-                                           "expected the name of a " + TypeName(reference.type) + " asset, got " +
-                                               name + " which is a " + TypeName(typeid(*target))));
+                                           "expected the name of a " + TypeName(reference.type) + " asset, got " + name +
+                                               " which is a " + TypeName(typeid(*target))));
         }
     }
 }

@@ -32,8 +32,7 @@ public:
 
 private:
     // Sets `asset` as soon as it exists, so a loader that fails still leaves it behind.
-    void Read(const nlohmann::json& root, const std::string& file, const std::string& stem,
-              std::unique_ptr<Asset>& asset);
+    void Read(const nlohmann::json& root, const std::string& file, const std::string& stem, std::unique_ptr<Asset>& asset);
     // False when the name is taken: the asset is not kept.
     bool Keep(std::unique_ptr<Asset>& asset);
     const AssetType* FindType(std::string_view name) const;

@@ -36,8 +36,7 @@ bool ReadPresent(const JsonReader& reader, const RuleSpec& checks, T& out) {
     return reader.Optional(checks.name, out) && once.Clean();
 }
 
-void CheckNumber(const JsonReader& reader, const RuleSpec& checks, std::string_view key, const Range& range,
-                 double value) {
+void CheckNumber(const JsonReader& reader, const RuleSpec& checks, std::string_view key, const Range& range, double value) {
     if (!range.Holds(value))
         reader.Invalid(key, "expected " + range.Text() + ", got " + Number(value) + std::string(checks.note));
 }
@@ -63,8 +62,8 @@ void CheckVector(const JsonReader& reader, const RuleSpec& checks, const float (
                     i < checks.coordinates.size() ? checks.coordinates[i] : checks.range, values[i]);
     for (std::size_t i = 1; i < N; ++i)
         if (checks.order == Order::Rising && !(values[i] > values[i - 1]))
-            reader.Invalid(checks.name, "expected each value above the one before, got " + Number(values[i - 1]) +
-                                            " then " + Number(values[i]) + std::string(checks.note));
+            reader.Invalid(checks.name, "expected each value above the one before, got " + Number(values[i - 1]) + " then " +
+                                            Number(values[i]) + std::string(checks.note));
 }
 
 }  // namespace
@@ -89,7 +88,8 @@ std::string RuleSpec::Text() const {
     if (minCount > 0) text += "; at least " + std::to_string(minCount) + (minCount == 1 ? " entry" : " entries");
     if (!coordinates.empty()) {
         static constexpr const char* kAxes[] = {"x", "y", "z", "w"};
-        for (std::size_t i = 0; i < coordinates.size() && i < 4; ++i) text += "; " + std::string(kAxes[i]) + " " + coordinates[i].Text();
+        for (std::size_t i = 0; i < coordinates.size() && i < 4; ++i)
+            text += "; " + std::string(kAxes[i]) + " " + coordinates[i].Text();
     } else if (range.low > -FLT_MAX || range.high < FLT_MAX) {
         text += "; " + range.Text();
     }
@@ -155,7 +155,8 @@ void Read(const JsonReader& reader, const RuleSpec& checks, std::string& out) {
     for (std::string_view allowed : checks.oneOf)
         if (out == allowed) return;
     std::string expected = "expected one of";
-    for (std::size_t i = 0; i < checks.oneOf.size(); ++i) expected += (i ? ", \"" : " \"") + std::string(checks.oneOf[i]) + "\"";
+    for (std::size_t i = 0; i < checks.oneOf.size(); ++i)
+        expected += (i ? ", \"" : " \"") + std::string(checks.oneOf[i]) + "\"";
     reader.Invalid(checks.name, expected + ", got " + nlohmann::json(out).dump() + std::string(checks.note));
 }
 

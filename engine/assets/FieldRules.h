@@ -48,12 +48,12 @@ struct FieldRule {
                                 std::vector<int> A::*, std::vector<bool> A::*, Vector2 A::*, Vector3 A::*, Color A::*>;
     std::string_view name;
     Member member;
-    bool required = false;                     // else the asset's default stands when absent
-    std::string_view purpose;                  // what the field is for, in a few words
-    Range range = {};                          // the number, each element of a list, each coordinate
-    std::span<const Range> coordinates = {};   // vectors: a range for each coordinate instead
-    Order order = Order::Any;                  // lists and vectors
-    std::size_t minCount = 0;                  // lists: the fewest elements
+    bool required = false;                         // else the asset's default stands when absent
+    std::string_view purpose;                      // what the field is for, in a few words
+    Range range = {};                              // the number, each element of a list, each coordinate
+    std::span<const Range> coordinates = {};       // vectors: a range for each coordinate instead
+    Order order = Order::Any;                      // lists and vectors
+    std::size_t minCount = 0;                      // lists: the fewest elements
     std::span<const std::string_view> oneOf = {};  // texts: the values allowed (none: any)
 };
 

@@ -40,7 +40,8 @@ public:
     // that is thrown away takes its references with it (they point into it).
     std::size_t ReferenceCount() const { return references_.size(); }
     void DropReferencesFrom(std::size_t count) {
-        if (count < references_.size()) references_.erase(references_.begin() + static_cast<std::ptrdiff_t>(count), references_.end());
+        if (count < references_.size())
+            references_.erase(references_.begin() + static_cast<std::ptrdiff_t>(count), references_.end());
     }
 
 private:

@@ -16,7 +16,7 @@ struct AudioPlayback {
     std::string_view source;  // the name of the source's object
     float volume = 1;         // 0..1, a one-shot's volume scale included
     float pitch = 1;
-    bool muted = false;       // a muted source still plays, silently
+    bool muted = false;  // a muted source still plays, silently
     bool loop = false;
 };
 

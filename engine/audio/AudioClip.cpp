@@ -6,7 +6,9 @@ namespace engine {
 
 const std::vector<FieldRule<AudioClip>>& AudioClipFields() {
     static const std::vector<FieldRule<AudioClip>> rules = {
-        {.name = "length", .member = &AudioClip::length, .purpose = "seconds the sound lasts at its normal pitch",
+        {.name = "length",
+         .member = &AudioClip::length,
+         .purpose = "seconds the sound lasts at its normal pitch",
          .range = AtLeast(0)},
     };
     return rules;

@@ -45,9 +45,9 @@ private:
 
     static constexpr double kNever = -std::numeric_limits<double>::infinity();
     AudioVoice voice_ = 0;
-    bool looping_ = false;         // the own clip loops until stopped
-    double clipEnd_ = kNever;      // unscaled time the own clip ends
-    double oneShotEnd_ = kNever;   // unscaled time the last one-shot ends
+    bool looping_ = false;        // the own clip loops until stopped
+    double clipEnd_ = kNever;     // unscaled time the own clip ends
+    double oneShotEnd_ = kNever;  // unscaled time the last one-shot ends
 };
 
 }  // namespace engine

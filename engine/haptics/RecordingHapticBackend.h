@@ -14,9 +14,7 @@ struct HapticRecord {
 
 class RecordingHapticBackend final : public HapticBackend {
 public:
-    void Play(HapticKind kind, bool allowVibrationFallback) override {
-        records_.push_back({kind, allowVibrationFallback});
-    }
+    void Play(HapticKind kind, bool allowVibrationFallback) override { records_.push_back({kind, allowVibrationFallback}); }
     const std::vector<HapticRecord>& records() const { return records_; }
     void Clear() { records_.clear(); }
 

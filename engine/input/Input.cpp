@@ -72,30 +72,30 @@ ListenerId Input::AddFingerDownListener(std::function<void(Finger&)> fn) {
 bool Input::ApplyEvent(const RawEvent& e) {
     Finger* f = Find(e.id);
     switch (e.kind) {
-    case RawEvent::Down:
-        if (f && f->up) return false;  // released this frame: the new press waits
-        if (e.id == kPrimary) pointerPosition_ = e.px;
-        if (f) {  // a second down without an up: just a move
-            f->screenPosition = e.px;
+        case RawEvent::Down:
+            if (f && f->up) return false;  // released this frame: the new press waits
+            if (e.id == kPrimary) pointerPosition_ = e.px;
+            if (f) {  // a second down without an up: just a move
+                f->screenPosition = e.px;
+                return true;
+            }
+            if ((f = Acquire())) {
+                f->index = e.id;
+                f->screenPosition = f->lastScreenPosition = f->startScreenPosition = e.px;
+                f->down = f->set = true;
+                f->startedOverGui = PointOverGui(e.px);
+            }
             return true;
-        }
-        if ((f = Acquire())) {
-            f->index = e.id;
-            f->screenPosition = f->lastScreenPosition = f->startScreenPosition = e.px;
-            f->down = f->set = true;
-            f->startedOverGui = PointOverGui(e.px);
-        }
-        return true;
-    case RawEvent::Move:
-        if (e.id == kPrimary) pointerPosition_ = e.px;
-        if (f && f->set) f->screenPosition = e.px;
-        return true;
-    case RawEvent::Up:
-        if (!f || !f->set) return true;
-        if (f->down) return false;  // pressed this frame: the release waits
-        f->set = false;
-        f->up = true;
-        return true;
+        case RawEvent::Move:
+            if (e.id == kPrimary) pointerPosition_ = e.px;
+            if (f && f->set) f->screenPosition = e.px;
+            return true;
+        case RawEvent::Up:
+            if (!f || !f->set) return true;
+            if (f->down) return false;  // pressed this frame: the release waits
+            f->set = false;
+            f->up = true;
+            return true;
     }
     return true;
 }

@@ -32,8 +32,8 @@ struct Mathf {
     // Critically damped spring toward `target`; `velocity` is the caller's state.
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                             float maxSpeed = Infinity);
-    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
-                              float deltaTime, float maxSpeed = Infinity);
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
+                              float maxSpeed = Infinity);
     // Banker's rounding: halves go to the even neighbour.
     static float RoundToEven(float v) { return std::nearbyint(v); }
 };

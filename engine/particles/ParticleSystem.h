@@ -56,8 +56,8 @@ public:
     int burstCount = 0;       // at the start of every cycle
     // Shape.
     ParticleShape shape = ParticleShape::Cone;
-    float coneAngle = 25;    // degrees
-    float shapeRadius = 0;   // particles start up to this far from the centre
+    float coneAngle = 25;   // degrees
+    float shapeRadius = 0;  // particles start up to this far from the centre
     // Drawing.
     ParticleSystemRenderer renderer;
 

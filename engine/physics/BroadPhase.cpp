@@ -51,18 +51,13 @@ void BroadPhase::Detach(uint32_t id) {
         v.pop_back();
     };
     switch (w.tier) {
-    case Tier::Settled:
-        settled_[w.index].id = kDead;
-        ++dead_;
-        break;
-    case Tier::Wide:
-        swapRemove(wide_);
-        break;
-    case Tier::Moving:
-        swapRemove(moving_);
-        break;
-    case Tier::None:
-        break;
+        case Tier::Settled:
+            settled_[w.index].id = kDead;
+            ++dead_;
+            break;
+        case Tier::Wide: swapRemove(wide_); break;
+        case Tier::Moving: swapRemove(moving_); break;
+        case Tier::None: break;
     }
     w.tier = Tier::None;
 }

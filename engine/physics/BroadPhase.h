@@ -104,32 +104,32 @@ private:
         return enter <= exit && exit >= 0.0f;
     }
 
-    std::vector<Where> where_;       // by id
-    std::vector<Entry> settled_;     // sorted by min z; tombstones have id kDead
-    std::vector<Aabb> blocks_;       // around settled_[kBlock * i, kBlock * (i + 1))
+    std::vector<Where> where_;    // by id
+    std::vector<Entry> settled_;  // sorted by min z; tombstones have id kDead
+    std::vector<Aabb> blocks_;    // around settled_[kBlock * i, kBlock * (i + 1))
     std::vector<Entry> wide_;
-    std::vector<Entry> moving_;      // sorted by (group, min z) after Prepare
-    std::vector<Entry> settling_;    // scratch of Prepare
-    std::vector<Entry> merged_;      // scratch of Rebuild
-    float maxExtent_ = 0;            // of the settled tier, an upper bound
+    std::vector<Entry> moving_;    // sorted by (group, min z) after Prepare
+    std::vector<Entry> settling_;  // scratch of Prepare
+    std::vector<Entry> merged_;    // scratch of Rebuild
+    float maxExtent_ = 0;          // of the settled tier, an upper bound
     size_t dead_ = 0;
-    size_t newcomers_ = 0;           // entries that joined the moving tier since the last sort
+    size_t newcomers_ = 0;  // entries that joined the moving tier since the last sort
 };
 
 // ---- templates ----
 
 inline size_t BroadPhase::FirstReaching(float z) const {
     float from = z - maxExtent_;
-    return static_cast<size_t>(std::partition_point(settled_.begin(), settled_.end(),
-                                                    [from](const Entry& e) { return e.box.min.z < from; }) -
-                               settled_.begin());
+    return static_cast<size_t>(
+        std::partition_point(settled_.begin(), settled_.end(), [from](const Entry& e) { return e.box.min.z < from; }) -
+        settled_.begin());
 }
 
 inline size_t BroadPhase::FirstReaching(float z, size_t guess) const {
     const float from = z - maxExtent_;
     const size_t n = settled_.size();
     auto before = [&](size_t i) { return settled_[i].box.min.z < from; };  // true, then false
-    size_t lo, hi;  // the answer is in [lo, hi]
+    size_t lo, hi;                                                         // the answer is in [lo, hi]
     if (guess < n && before(guess)) {
         lo = guess + 1;
         size_t step = 1;
@@ -147,9 +147,9 @@ inline size_t BroadPhase::FirstReaching(float z, size_t guess) const {
         }
         lo = hi >= step ? hi - step + 1 : 0;
     }
-    return static_cast<size_t>(
-        std::partition_point(settled_.begin() + lo, settled_.begin() + hi, [from](const Entry& e) { return e.box.min.z < from; }) -
-        settled_.begin());
+    return static_cast<size_t>(std::partition_point(settled_.begin() + lo, settled_.begin() + hi,
+                                                    [from](const Entry& e) { return e.box.min.z < from; }) -
+                               settled_.begin());
 }
 
 template <class F>
@@ -255,9 +255,9 @@ void BroadPhase::RayWalk(const Ray& ray, float& limit, F&& visit) const {
             ++k;
         }
     } else {
-        size_t k = static_cast<size_t>(std::partition_point(settled_.begin(), settled_.end(),
-                                                            [oz](const Entry& e) { return e.box.min.z <= oz; }) -
-                                       settled_.begin());
+        size_t k = static_cast<size_t>(
+            std::partition_point(settled_.begin(), settled_.end(), [oz](const Entry& e) { return e.box.min.z <= oz; }) -
+            settled_.begin());
         while (k-- > 0) {
             if (settled_[k].box.min.z + maxExtent_ < reach()) break;
             if (k % kBlock == kBlock - 1 && !RayMayCrossBlock(k, ray, limit)) {

@@ -9,9 +9,7 @@ namespace engine::pairkey {
 
 inline constexpr uint64_t kSolidBit = uint64_t{1} << 63;
 
-inline uint64_t Make(uint32_t a, uint32_t b) {
-    return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
-}
+inline uint64_t Make(uint32_t a, uint32_t b) { return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a; }
 inline uint64_t MakeSolid(uint32_t a, uint32_t b) { return Make(a, b) | kSolidBit; }
 inline bool IsSolid(uint64_t key) { return (key & kSolidBit) != 0; }
 inline uint32_t First(uint64_t key) { return static_cast<uint32_t>((key & ~kSolidBit) >> 32); }

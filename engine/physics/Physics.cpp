@@ -9,8 +9,8 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, Rayc
     return PhysicsWorld::Current().Raycast(origin, direction, maxDistance, hit, mask, hitTriggers);
 }
 
-int Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::vector<RaycastHit>& out,
-                        LayerMask mask, bool hitTriggers) {
+int Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::vector<RaycastHit>& out, LayerMask mask,
+                        bool hitTriggers) {
     return PhysicsWorld::Current().RaycastAll(origin, direction, maxDistance, out, mask, hitTriggers);
 }
 
@@ -21,14 +21,11 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
     return out;
 }
 
-int Physics::OverlapSphere(Vector3 center, float radius, LayerMask mask, std::vector<Collider*>& out,
-                           bool hitTriggers) {
+int Physics::OverlapSphere(Vector3 center, float radius, LayerMask mask, std::vector<Collider*>& out, bool hitTriggers) {
     return PhysicsWorld::Current().OverlapSphere(center, radius, mask, out, hitTriggers);
 }
 
-void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
-    PhysicsWorld::Current().IgnoreLayerCollision(a, b, ignore);
-}
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) { PhysicsWorld::Current().IgnoreLayerCollision(a, b, ignore); }
 
 bool Physics::GetIgnoreLayerCollision(int a, int b) { return PhysicsWorld::Current().GetIgnoreLayerCollision(a, b); }
 

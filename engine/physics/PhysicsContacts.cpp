@@ -20,8 +20,7 @@ void PhysicsWorld::FindContacts() {
         // Two colliders that have both stayed put are as they were (a collider that
         // changed in any way is in the moving tier). contacts_ is sorted: so is this.
         for (uint64_t key : contacts_)
-            if (!broad_.IsMoving(pairkey::First(key)) && !broad_.IsMoving(pairkey::Second(key)))
-                carried_.push_back(key);
+            if (!broad_.IsMoving(pairkey::First(key)) && !broad_.IsMoving(pairkey::Second(key))) carried_.push_back(key);
     }
     broad_.ForEachMovingPair([this](uint32_t a, uint32_t b) { return layers_.Collides(int(a), int(b)); }, take);
     std::sort(fresh_.begin(), fresh_.end());

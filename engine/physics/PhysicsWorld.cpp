@@ -262,7 +262,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
             if (!RayHits(slots_[e.id].shape, ray, lim, c)) return;
         } else if (enter < 0.0f) {
             if (StrictlyInside(e.box, ray.origin)) return;  // starts inside
-            c.t = 0.0f;  // starts on the surface: touching counts
+            c.t = 0.0f;                                     // starts on the surface: touching counts
         } else {
             c.t = enter;
         }

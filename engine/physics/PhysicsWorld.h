@@ -72,11 +72,10 @@ public:
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, LayerMask mask,
                  bool hitTriggers) const;
     // Every hit, nearest first.
-    int RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::vector<RaycastHit>& out,
-                   LayerMask mask, bool hitTriggers) const;
+    int RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::vector<RaycastHit>& out, LayerMask mask,
+                   bool hitTriggers) const;
     // Colliders that overlap the sphere (touching counts); `out` is cleared first.
-    int OverlapSphere(Vector3 center, float radius, LayerMask mask, std::vector<Collider*>& out,
-                      bool hitTriggers) const;
+    int OverlapSphere(Vector3 center, float radius, LayerMask mask, std::vector<Collider*>& out, bool hitTriggers) const;
 
     // Room for this many colliders and bodies more than are registered now, made
     // now (at load), so that joining later allocates nothing until there are more.
@@ -96,11 +95,11 @@ private:
         Collider* collider = nullptr;  // null: free
         GameObject* go = nullptr;
         WorldShape shape;
-        uintptr_t chain = 0;           // the parents `body` was found under
-        Rigidbody* body = nullptr;     // the attached body, looked up again when stale
+        uintptr_t chain = 0;        // the parents `body` was found under
+        Rigidbody* body = nullptr;  // the attached body, looked up again when stale
         bool bodyStale = true;
-        uint32_t listens = 0;          // which contact callbacks (callback::Triggers, Collisions) the object has
-        uint32_t listensSeen = 0;      // the step `listens` was last checked in
+        uint32_t listens = 0;      // which contact callbacks (callback::Triggers, Collisions) the object has
+        uint32_t listensSeen = 0;  // the step `listens` was last checked in
         uint32_t scanIndex = 0;
         // The object's component list when `listens` was worked out: where it was, how
         // long, and its pointers summed up. Any change to the list changes one of these.
@@ -135,7 +134,7 @@ private:
     void BodyChanged(Rigidbody& b);  // the colliders below it look up their body again
 
     void Join(Runtime& runtime);
-    void Refresh();                    // re-reads the shape of every collider whose pose changed
+    void Refresh();  // re-reads the shape of every collider whose pose changed
     void Reshape(uint32_t id);
     void RefreshBelow(const Transform& t);
     uint32_t Meta(uint32_t id) const;
@@ -169,15 +168,15 @@ private:
     std::vector<Collider*> bodyScratch_;
     uint32_t step_ = 0;
     bool stepping_ = false;
-    bool fullPass_ = false;   // layer rules changed: every settled pair is looked at again
+    bool fullPass_ = false;  // layer rules changed: every settled pair is looked at again
 
     // Pair keys: (smaller id << 32) | larger id. Sorted vectors, reused every step.
-    std::vector<uint64_t> contacts_;   // pairs in contact now
+    std::vector<uint64_t> contacts_;  // pairs in contact now
     std::vector<uint64_t> carried_, fresh_, next_;
-    std::vector<Event> events_;        // of the step being dispatched
-    std::vector<uint64_t> exits_;      // exits due from EndContacts, a stack across nested calls
+    std::vector<Event> events_;    // of the step being dispatched
+    std::vector<uint64_t> exits_;  // exits due from EndContacts, a stack across nested calls
     bool dispatching_ = false;
-    int busy_ = 0;                     // dispatch or EndContacts under way: freed ids wait
+    int busy_ = 0;  // dispatch or EndContacts under way: freed ids wait
 };
 
 }  // namespace engine

@@ -24,19 +24,19 @@ void Rigidbody::OnDisable() {
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     switch (mode) {
-    case ForceMode::Force: acceleration_ += force * InverseMass(); break;
-    case ForceMode::Acceleration: acceleration_ += force; break;
-    case ForceMode::Impulse: velocity += force * InverseMass(); break;
-    case ForceMode::VelocityChange: velocity += force; break;
+        case ForceMode::Force: acceleration_ += force * InverseMass(); break;
+        case ForceMode::Acceleration: acceleration_ += force; break;
+        case ForceMode::Impulse: velocity += force * InverseMass(); break;
+        case ForceMode::VelocityChange: velocity += force; break;
     }
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     switch (mode) {
-    case ForceMode::Force: angularAcceleration_ += torque * InverseMass(); break;
-    case ForceMode::Acceleration: angularAcceleration_ += torque; break;
-    case ForceMode::Impulse: angularVelocity += torque * InverseMass(); break;
-    case ForceMode::VelocityChange: angularVelocity += torque; break;
+        case ForceMode::Force: angularAcceleration_ += torque * InverseMass(); break;
+        case ForceMode::Acceleration: angularAcceleration_ += torque; break;
+        case ForceMode::Impulse: angularVelocity += torque * InverseMass(); break;
+        case ForceMode::VelocityChange: angularVelocity += torque; break;
     }
 }
 
@@ -83,7 +83,8 @@ void Rigidbody::Integrate(const PhysicsSettings& s, float dt) {
 
     float spin = angularVelocity.Magnitude();
     if (spin > 0.0f)
-        t.SetRotation((Quaternion::AngleAxis(spin * dt * Mathf::Rad2Deg, angularVelocity / spin) * t.rotation()).Normalized());
+        t.SetRotation(
+            (Quaternion::AngleAxis(spin * dt * Mathf::Rad2Deg, angularVelocity / spin) * t.rotation()).Normalized());
 
     // The move is clamped before it is made, so that a body at rest keeps its exact
     // pose (and its colliders stay settled in the broad phase).

@@ -55,7 +55,7 @@ private:
     float InverseMass() const { return mass > 1e-7f ? 1.0f / mass : 1e7f; }
 
     PhysicsWorld* world_ = nullptr;
-    Vector3 acceleration_;         // from forces added since the last step
+    Vector3 acceleration_;  // from forces added since the last step
     Vector3 angularAcceleration_;
     Vector3 moveTarget_;
     bool hasMoveTarget_ = false;

@@ -18,16 +18,16 @@ struct Aabb {
 };
 
 inline bool Overlaps(const Aabb& a, const Aabb& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
-           a.min.z <= b.max.z && b.min.z <= a.max.z;
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y && a.min.z <= b.max.z &&
+           b.min.z <= a.max.z;
 }
 
 enum class ShapeKind : uint8_t { Box, Sphere };
 
 struct WorldShape {
-    Aabb box;             // for a sphere, the box around it
-    Vector3 center;       // sphere only
-    float radius = 0;     // sphere only
+    Aabb box;          // for a sphere, the box around it
+    Vector3 center;    // sphere only
+    float radius = 0;  // sphere only
     ShapeKind kind = ShapeKind::Box;
 };
 

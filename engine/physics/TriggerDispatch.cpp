@@ -51,15 +51,15 @@ bool PhysicsWorld::NotifyAll(Kind kind, bool solid, uint32_t self, uint32_t othe
         if (!(c->CallbackMask() & bit)) continue;
         if (solid) {
             switch (kind) {
-            case Kind::Enter: Guarded("OnCollisionEnter", [&] { c->OnCollisionEnter(collision); }); break;
-            case Kind::Stay: Guarded("OnCollisionStay", [&] { c->OnCollisionStay(collision); }); break;
-            case Kind::Exit: Guarded("OnCollisionExit", [&] { c->OnCollisionExit(collision); }); break;
+                case Kind::Enter: Guarded("OnCollisionEnter", [&] { c->OnCollisionEnter(collision); }); break;
+                case Kind::Stay: Guarded("OnCollisionStay", [&] { c->OnCollisionStay(collision); }); break;
+                case Kind::Exit: Guarded("OnCollisionExit", [&] { c->OnCollisionExit(collision); }); break;
             }
         } else {
             switch (kind) {
-            case Kind::Enter: Guarded("OnTriggerEnter", [&] { c->OnTriggerEnter(*arg); }); break;
-            case Kind::Stay: Guarded("OnTriggerStay", [&] { c->OnTriggerStay(*arg); }); break;
-            case Kind::Exit: Guarded("OnTriggerExit", [&] { c->OnTriggerExit(*arg); }); break;
+                case Kind::Enter: Guarded("OnTriggerEnter", [&] { c->OnTriggerEnter(*arg); }); break;
+                case Kind::Stay: Guarded("OnTriggerStay", [&] { c->OnTriggerStay(*arg); }); break;
+                case Kind::Exit: Guarded("OnTriggerExit", [&] { c->OnTriggerExit(*arg); }); break;
             }
         }
         if (!Alive(self) || !Alive(other) || (event && event->state == State::Closed)) return false;

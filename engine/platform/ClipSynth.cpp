@@ -60,7 +60,8 @@ struct Synth {
 
 ClipSound SoundForName(std::string_view name) {
     std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (Has(lower, {"money", "coin"})) return ClipSound::Ding;
     if (Has(lower, {"plank", "brick", "break", "wood"})) return ClipSound::Thump;
     if (Has(lower, {"success", "win", "complete"})) return ClipSound::Chime;
@@ -94,7 +95,8 @@ std::vector<int16_t> SynthesizeClip(std::string_view name, int rate) {
         case ClipSound::Chime: {
             Synth s(rate, 0.9f);
             const float notes[] = {523.25f, 659.25f, 783.99f, 1046.5f};
-            for (int i = 0; i < 4; ++i) s.Tone(0.1f * static_cast<float>(i), 0.6f, notes[i] * tune, notes[i] * tune, 4, 0.35f);
+            for (int i = 0; i < 4; ++i)
+                s.Tone(0.1f * static_cast<float>(i), 0.6f, notes[i] * tune, notes[i] * tune, 4, 0.35f);
             samples = std::move(s.out);
             break;
         }

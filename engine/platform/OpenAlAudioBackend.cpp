@@ -35,8 +35,12 @@ public:
         alcCloseDevice(device_);
     }
 
-    void Play(const AudioPlayback& p) override { Start(voices_.ForPlay(p.voice, [this](int s) { return IsSounding(s); }), p, p.loop); }
-    void PlayOneShot(const AudioPlayback& p) override { Start(voices_.ForOneShot(p.voice, [this](int s) { return IsSounding(s); }), p, false); }
+    void Play(const AudioPlayback& p) override {
+        Start(voices_.ForPlay(p.voice, [this](int s) { return IsSounding(s); }), p, p.loop);
+    }
+    void PlayOneShot(const AudioPlayback& p) override {
+        Start(voices_.ForOneShot(p.voice, [this](int s) { return IsSounding(s); }), p, false);
+    }
     void Stop(AudioVoice voice, std::string_view) override {
         voices_.Release(voice, [this](int slot) { alSourceStop(sources_[slot]); });
     }

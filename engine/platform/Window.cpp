@@ -64,9 +64,11 @@ Window::Window(const WindowSettings& s) {
     glfwSetWindowUserPointer(window_, this);
     glfwGetFramebufferSize(window_, &fbWidth_, &fbHeight_);
 
-    glfwSetMouseButtonCallback(window_, [](GLFWwindow* w, int button, int action, int) { Of(w).OnMouseButton(button, action); });
+    glfwSetMouseButtonCallback(window_,
+                               [](GLFWwindow* w, int button, int action, int) { Of(w).OnMouseButton(button, action); });
     glfwSetCursorPosCallback(window_, [](GLFWwindow* w, double x, double y) { Of(w).OnCursor(x, y); });
-    glfwSetFramebufferSizeCallback(window_, [](GLFWwindow* w, int width, int height) { Of(w).OnFramebufferSize(width, height); });
+    glfwSetFramebufferSizeCallback(window_,
+                                   [](GLFWwindow* w, int width, int height) { Of(w).OnFramebufferSize(width, height); });
     glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) {
         if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) glfwSetWindowShouldClose(w, GLFW_TRUE);
     });
@@ -88,9 +90,9 @@ double Window::Time() const { return glfwGetTime(); }
 Vector2 Window::CursorToScreen(double x, double y) const {
     int w = 0, h = 0;
     glfwGetWindowSize(window_, &w, &h);
-    const Vector2 surface = WindowToScreenPixels({static_cast<float>(x), static_cast<float>(y)},
-                                                 {static_cast<float>(w), static_cast<float>(h)},
-                                                 {static_cast<float>(surfaceWidth()), static_cast<float>(surfaceHeight())});
+    const Vector2 surface =
+        WindowToScreenPixels({static_cast<float>(x), static_cast<float>(y)}, {static_cast<float>(w), static_cast<float>(h)},
+                             {static_cast<float>(surfaceWidth()), static_cast<float>(surfaceHeight())});
     return FitGameViewport(surfaceWidth(), surfaceHeight()).FromSurface(surface);
 }
 

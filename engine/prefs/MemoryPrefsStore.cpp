@@ -24,10 +24,8 @@ std::optional<PrefsValue> MemoryPrefsStore::Read(const std::string& key) {
 void MemoryPrefsStore::Write(const std::string& key, ValueView value) {
     std::visit(
         [&](auto v) {
-            if constexpr (std::is_same_v<decltype(v), std::string_view>)
-                values_[key] = std::string(v);
-            else
-                values_[key] = v;
+            if constexpr (std::is_same_v<decltype(v), std::string_view>) values_[key] = std::string(v);
+            else values_[key] = v;
         },
         value);
 }

@@ -34,8 +34,6 @@ const std::uint64_t& PrefsStore::KeyStamp(const std::string& key) {
 
 int PrefsStore::GetInt(const std::string& key, int def) { return ReadAs(Read(key), def); }
 float PrefsStore::GetFloat(const std::string& key, float def) { return ReadAs(Read(key), def); }
-std::string PrefsStore::GetString(const std::string& key, std::string def) {
-    return ReadAs(Read(key), std::move(def));
-}
+std::string PrefsStore::GetString(const std::string& key, std::string def) { return ReadAs(Read(key), std::move(def)); }
 
 }  // namespace engine

@@ -111,7 +111,7 @@ private:
     }
 
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
-    std::uint64_t lastStamp_ = 0;  // 0 is never a stamp
+    std::uint64_t lastStamp_ = 0;                               // 0 is never a stamp
     std::map<std::string, std::uint64_t, std::less<>> stamps_;  // nodes stay put: KeyStamp hands out references
     int groupDepth_ = 0;
     std::string failure_;

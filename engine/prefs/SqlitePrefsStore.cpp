@@ -43,8 +43,7 @@ PrefsValue ValueFromColumn(sqlite3_stmt* statement, int column, PrefsType type) 
         }
         case PrefsType::Float: {
             // SQLite stores a NaN as NULL.
-            if (sqlite3_column_type(statement, column) == SQLITE_NULL)
-                return std::numeric_limits<float>::quiet_NaN();
+            if (sqlite3_column_type(statement, column) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
             const double value = sqlite3_column_double(statement, column);
             if (value > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
             if (value < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
@@ -125,9 +124,10 @@ SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& path) : path_(pa
     };
     // Taking the write lock proves no other process holds it; the table is made
     // in the same step.
-    exec("BEGIN IMMEDIATE;"
-         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
-         "COMMIT;");
+    exec(
+        "BEGIN IMMEDIATE;"
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+        "COMMIT;");
     // Durability: every Set outside a group runs in autocommit, so it is committed
     // when step returns; a group commits once at its end. WAL appends each commit to
     // the log with one write; synchronous=FULL then fsyncs the log on every commit.
@@ -156,8 +156,8 @@ SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& path) : path_(pa
 SqlitePrefsStore::~SqlitePrefsStore() = default;
 
 void SqlitePrefsStore::Fail(const std::string& what) {
-    const std::string line = "preferences " + path_.string() + ": cannot " + what + ": " +
-                             sqlite3_errmsg(db_.get()) + "; nothing changed since is stored";
+    const std::string line = "preferences " + path_.string() + ": cannot " + what + ": " + sqlite3_errmsg(db_.get()) +
+                             "; nothing changed since is stored";
     Log::Error(line);
     SetFailure(line);
     if (inTransaction_) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -219,10 +219,12 @@ bool SqlitePrefsStore::HasKey(const std::string& key) { return values_.contains(
 void SqlitePrefsStore::Write(const std::string& key, ValueView value) {
     auto it = values_.find(key);
     if (it != values_.end() && Holds(it->second, value)) return;
-    PrefsValue kept = std::visit([](auto v) -> PrefsValue {
-        if constexpr (std::is_same_v<decltype(v), std::string_view>) return std::string(v);
-        else return v;
-    }, value);
+    PrefsValue kept = std::visit(
+        [](auto v) -> PrefsValue {
+            if constexpr (std::is_same_v<decltype(v), std::string_view>) return std::string(v);
+            else return v;
+        },
+        value);
     if (it != values_.end()) it->second = std::move(kept);
     else values_.emplace(key, std::move(kept));
 
@@ -270,8 +272,7 @@ std::vector<PrefsStore::Entry> SqlitePrefsStore::Entries() {
         entries.push_back({std::string(key ? key : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0))),
                            ValueFromColumn(statement, 2, *type)});
     }
-    if (result != SQLITE_DONE)
-        Log::Error("preferences " + path_.string() + ": cannot read: " + sqlite3_errmsg(db_.get()));
+    if (result != SQLITE_DONE) Log::Error("preferences " + path_.string() + ": cannot read: " + sqlite3_errmsg(db_.get()));
     return entries;
 }
 

@@ -65,8 +65,7 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const float aspect = this->aspect();
     const float depth = screen.z;
     // Half the view's height at that depth: fixed when orthographic, growing with it otherwise.
-    const float halfHeight =
-        orthographic ? orthographicSize : depth * std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+    const float halfHeight = orthographic ? orthographicSize : depth * std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
     const float ndcX = screen.x / size.x * 2 - 1;
     const float ndcY = screen.y / size.y * 2 - 1;
     const Vector3 local{ndcX * halfHeight * aspect, ndcY * halfHeight, depth};

@@ -13,8 +13,8 @@ namespace engine {
 class CameraRig : public Component {
 public:
     int priority = 10;
-    float fieldOfView = 0;  // degrees; 0 keeps the camera's own
-    float blendTime = 0.8f; // seconds to blend into this rig when it goes live; 0 cuts
+    float fieldOfView = 0;   // degrees; 0 keeps the camera's own
+    float blendTime = 0.8f;  // seconds to blend into this rig when it goes live; 0 cuts
 
     uint64_t enabledStamp() const { return enabledStamp_; }
 

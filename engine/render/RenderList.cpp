@@ -12,8 +12,8 @@ Matrix4 CameraItem::Projection(float aspect) const {
     return camera->projectionMatrix(camera->hasOwnAspect() ? camera->aspect() : aspect);
 }
 
-void RenderList::Reserve(size_t drawCount, size_t textCount, size_t particleCount, size_t lightCount,
-                         size_t componentCount, size_t shadowCount) {
+void RenderList::Reserve(size_t drawCount, size_t textCount, size_t particleCount, size_t lightCount, size_t componentCount,
+                         size_t shadowCount) {
     draws.reserve(drawCount);
     texts.reserve(textCount);
     particles.reserve(particleCount);

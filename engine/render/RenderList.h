@@ -37,7 +37,7 @@ struct DrawItem {
     Matrix4 world;     // object pose times the renderer's mesh offset and scale
     Vector3 position;  // the mesh centre in the world
     Quaternion rotation;
-    Vector3 scale;     // the mesh's world size along its own axes
+    Vector3 scale;  // the mesh's world size along its own axes
     MeshKind mesh = MeshKind::Box;
     Surface surface;
     bool castShadows = true;
@@ -53,7 +53,7 @@ struct TextItem {
     Color color = Color::White();
     TextAnchor anchor = TextAnchor::MiddleCenter;
     bool faceCamera = false;
-    float maxWidth = 0;    // world units, object scale not included; 0: no limit
+    float maxWidth = 0;  // world units, object scale not included; 0: no limit
     const TextMesh* label = nullptr;
 };
 
@@ -74,7 +74,7 @@ struct ShadowItem {
 
 struct CameraItem {
     const Camera* camera = nullptr;  // null: the scene has no active camera
-    Vector3 position;  // the eye, shake included
+    Vector3 position;                // the eye, shake included
     Quaternion rotation;
     Matrix4 view;  // world to view
     Color backgroundColor = Color::Black();

@@ -8,9 +8,12 @@ namespace engine {
 const std::vector<FieldRule<Material>>& MaterialFields() {
     using M = Material;
     static const std::vector<FieldRule<M>> rules = {
-        {.name = "color", .member = &M::color, .required = true,
+        {.name = "color",
+         .member = &M::color,
+         .required = true,
          .purpose = "\"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)] from 0 to 1"},
-        {.name = "texture", .member = &M::texture,
+        {.name = "texture",
+         .member = &M::texture,
          .purpose = "a drawn texture by name (\"stripes\", \"checker\", ...); empty: plain colour"},
         {.name = "mainTextureOffset", .member = &M::mainTextureOffset, .purpose = "how far the texture is shifted"},
         {.name = "mainTextureScale", .member = &M::mainTextureScale, .purpose = "how often the texture repeats"},

@@ -26,7 +26,19 @@
 
 namespace engine {
 
-enum class Phase : int { Input, FixedStep, Physics, Update, Sequences, Timers, Tweens, LateUpdate, Render, EndOfFrame, Count };
+enum class Phase : int {
+    Input,
+    FixedStep,
+    Physics,
+    Update,
+    Sequences,
+    Timers,
+    Tweens,
+    LateUpdate,
+    Render,
+    EndOfFrame,
+    Count
+};
 
 class Runtime {
 public:
@@ -67,7 +79,9 @@ public:
         return ref;
     }
     template <class T>
-    static T& Get() { return Current().Service<T>(); }
+    static T& Get() {
+        return Current().Service<T>();
+    }
 
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }

@@ -27,8 +27,8 @@ public:
     explicit Observable(SubscribeFn subscribe) : subscribe_(std::move(subscribe)) {}
 
     template <class F>
-        requires detail::OnNextFor<T, F>
-    Subscription Subscribe(F&& onNext, std::function<void()> onCompleted = {}) const;
+    requires detail::OnNextFor<T, F> Subscription Subscribe(F&& onNext, std::function<void()> onCompleted = {})
+    const;
     // Without the completion bookkeeping; for operators and sources.
     Subscription SubscribeObserver(Observer<T> observer) const {
         return subscribe_ ? subscribe_(std::move(observer)) : Subscription{};
@@ -76,17 +76,16 @@ Subscription DisposeState(const std::shared_ptr<State>& state) {
 
 template <class T>
 template <class F>
-    requires detail::OnNextFor<T, F>
-Subscription Observable<T>::Subscribe(F&& onNext, std::function<void()> onCompleted) const {
+requires detail::OnNextFor<T, F> Subscription Observable<T>::Subscribe(F&& onNext, std::function<void()> onCompleted)
+const {
     auto node = std::make_shared<detail::DisposeNode>();
-    Observer<T> observer{
-        detail::ToOnNext<T>(std::forward<F>(onNext)),
-        [done = std::move(onCompleted), w = std::weak_ptr<detail::DisposeNode>(node)] {
-            auto n = w.lock();
-            if (n && n->disposed()) return;  // disposed by the caller meanwhile
-            if (done) done();
-            if (n) n->Dispose();  // completion releases the subscription
-        }};
+    Observer<T> observer{detail::ToOnNext<T>(std::forward<F>(onNext)),
+                         [done = std::move(onCompleted), w = std::weak_ptr<detail::DisposeNode>(node)] {
+                             auto n = w.lock();
+                             if (n && n->disposed()) return;  // disposed by the caller meanwhile
+                             if (done) done();
+                             if (n) n->Dispose();  // completion releases the subscription
+                         }};
     Subscription inner = SubscribeObserver(std::move(observer));
     node->Chain([in = detail::SubscriptionAccess::Node(inner)] {
         if (in) in->Dispose();
@@ -98,11 +97,10 @@ template <class T>
 template <class P>
 Observable<T> Observable<T>::Where(P predicate) const {
     return Observable<T>([src = *this, predicate = std::move(predicate)](Observer<T> down) {
-        return src.SubscribeObserver(Observer<T>{
-            [predicate, next = std::move(down.onNext)](const T& v) mutable {
-                if (predicate(v)) next(v);
-            },
-            std::move(down.onCompleted)});
+        return src.SubscribeObserver(Observer<T>{[predicate, next = std::move(down.onNext)](const T& v) mutable {
+                                                     if (predicate(v)) next(v);
+                                                 },
+                                                 std::move(down.onCompleted)});
     });
 }
 
@@ -111,9 +109,9 @@ template <class F>
 Observable<std::decay_t<std::invoke_result_t<F&, const T&>>> Observable<T>::Select(F selector) const {
     using U = std::decay_t<std::invoke_result_t<F&, const T&>>;
     return Observable<U>([src = *this, selector = std::move(selector)](Observer<U> down) {
-        return src.SubscribeObserver(Observer<T>{
-            [selector, next = std::move(down.onNext)](const T& v) mutable { next(selector(v)); },
-            std::move(down.onCompleted)});
+        return src.SubscribeObserver(
+            Observer<T>{[selector, next = std::move(down.onNext)](const T& v) mutable { next(selector(v)); },
+                        std::move(down.onCompleted)});
     });
 }
 
@@ -138,23 +136,22 @@ Observable<T> Observable<T>::Take(int count) const {
         auto st = std::make_shared<State>();
         st->down = std::move(down);
         st->left = count;
-        Subscription up = src.SubscribeObserver(Observer<T>{
-            [st](const T& v) {
-                if (st->stopped) return;
-                auto keep = st;  // the upstream may drop this callback below
-                bool last = --keep->left == 0;
-                if (last) keep->stopped = true;
-                keep->down.Next(v);
-                if (!last) return;
-                keep->up.Dispose();
-                keep->down.Completed();
-            },
-            [st] {
-                if (st->stopped) return;
-                auto keep = st;
-                keep->stopped = true;
-                keep->down.Completed();
-            }});
+        Subscription up = src.SubscribeObserver(Observer<T>{[st](const T& v) {
+                                                                if (st->stopped) return;
+                                                                auto keep = st;  // the upstream may drop this callback below
+                                                                bool last = --keep->left == 0;
+                                                                if (last) keep->stopped = true;
+                                                                keep->down.Next(v);
+                                                                if (!last) return;
+                                                                keep->up.Dispose();
+                                                                keep->down.Completed();
+                                                            },
+                                                            [st] {
+                                                                if (st->stopped) return;
+                                                                auto keep = st;
+                                                                keep->stopped = true;
+                                                                keep->down.Completed();
+                                                            }});
         // The source may have emitted enough while subscribing.
         if (st->stopped) up.Dispose();
         else st->up = std::move(up);

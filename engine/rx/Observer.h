@@ -34,7 +34,8 @@ std::function<void(const T&)> ToOnNext(F&& fn) {
 }
 
 template <class T, class F>
-concept OnNextFor = std::is_invocable_v<std::decay_t<F>&, const T&> || std::is_invocable_v<std::decay_t<F>&>;
+concept OnNextFor = std::is_invocable_v < std::decay_t<F>
+&, const T& > || std::is_invocable_v<std::decay_t<F>&>;
 
 }  // namespace detail
 

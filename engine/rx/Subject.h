@@ -32,11 +32,7 @@ public:
         for (size_t i = 0, n = list.size(); i < n && !s->disposed; ++i)
             if (list[i].live) list[i].onNext(value);
     }
-    void OnNext()
-        requires std::is_same_v<T, Unit>
-    {
-        OnNext(Unit{});
-    }
+    void OnNext() requires std::is_same_v<T, Unit> { OnNext(Unit{}); }
 
     // Completes every listener once and drops them; later values are ignored
     // and later subscribers complete at once.
@@ -56,8 +52,7 @@ public:
     }
 
     template <class F>
-        requires detail::OnNextFor<T, F>
-    Subscription Subscribe(F&& onNext, std::function<void()> onCompleted = {}) {
+    requires detail::OnNextFor<T, F> Subscription Subscribe(F&& onNext, std::function<void()> onCompleted = {}) {
         return Attach(state_, Observer<T>{detail::ToOnNext<T>(std::forward<F>(onNext)), std::move(onCompleted)});
     }
     Subscription Subscribe(Observer<T> observer) { return Attach(state_, std::move(observer)); }

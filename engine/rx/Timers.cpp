@@ -50,20 +50,21 @@ Observable<long> MakeTimer(float due, float period, TimeMode mode) {
         st->period = period;
         st->next = Now(clock, unscaled) + due;
         st->tick = service.timers.Subscribe(Observer<long>{[st](long) {
-            if (st->stopped) return;
-            double now = Now(*st->clock, st->unscaled);
-            if (now + kTimeEpsilon < st->next) return;
-            auto keep = st;  // completing drops this callback
-            long value = keep->count++;
-            Guarded("timer", [&] { keep->down.Next(value); });
-            if (keep->stopped) return;
-            if (keep->period < 0) {
-                keep->Stop();
-                Guarded("timer", [&] { keep->down.Completed(); });
-                return;
-            }
-            keep->next = AfterNow(keep->next, keep->period, now);
-        }, {}});
+                                                               if (st->stopped) return;
+                                                               double now = Now(*st->clock, st->unscaled);
+                                                               if (now + kTimeEpsilon < st->next) return;
+                                                               auto keep = st;  // completing drops this callback
+                                                               long value = keep->count++;
+                                                               Guarded("timer", [&] { keep->down.Next(value); });
+                                                               if (keep->stopped) return;
+                                                               if (keep->period < 0) {
+                                                                   keep->Stop();
+                                                                   Guarded("timer", [&] { keep->down.Completed(); });
+                                                                   return;
+                                                               }
+                                                               keep->next = AfterNow(keep->next, keep->period, now);
+                                                           },
+                                                           {}});
         return detail::DisposeState(st);
     });
 }

@@ -35,13 +35,14 @@ auto ObserveEveryValueChanged(F getter) -> Observable<std::decay_t<std::invoke_r
         auto st = std::make_shared<State>(std::move(down), std::move(get), std::move(first));
         st->down.Next(st->last);
         st->tick = EveryUpdate().SubscribeObserver(Observer<long>{[st](long) {
-            if (st->stopped) return;
-            V v = st->get();
-            if (v == st->last) return;
-            auto keep = st;
-            keep->last = std::move(v);
-            keep->down.Next(keep->last);
-        }, {}});
+                                                                      if (st->stopped) return;
+                                                                      V v = st->get();
+                                                                      if (v == st->last) return;
+                                                                      auto keep = st;
+                                                                      keep->last = std::move(v);
+                                                                      keep->down.Next(keep->last);
+                                                                  },
+                                                                  {}});
         return detail::DisposeState(st);
     });
 }

@@ -92,8 +92,7 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return;
         GetComponents(out);
-        for (auto* child : transform_.children_)
-            child->gameObject().GetComponentsInChildren(out, includeInactive);
+        for (auto* child : transform_.children_) child->gameObject().GetComponentsInChildren(out, includeInactive);
     }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {

@@ -36,7 +36,10 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }
-    void Reset() { target_ = nullptr; alive_.reset(); }
+    void Reset() {
+        target_ = nullptr;
+        alive_.reset();
+    }
 
 private:
     T* target_ = nullptr;

@@ -45,8 +45,8 @@ private:
     friend class Transform;
     friend class SceneManager;
 
-    void Start();   // running; Awake + OnEnable of every object, in hierarchy order
-    void Stop();    // not running; OnDisable of every object
+    void Start();  // running; Awake + OnEnable of every object, in hierarchy order
+    void Stop();   // not running; OnDisable of every object
     void DestroyAll();
 
     std::string name_;

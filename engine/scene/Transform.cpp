@@ -66,9 +66,7 @@ void Transform::RefreshWorld() const {
 
 Vector3 Transform::position() const { return parent_ ? World().position : localPosition_; }
 
-void Transform::SetPosition(Vector3 p) {
-    Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p);
-}
+void Transform::SetPosition(Vector3 p) { Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::rotation() const { return parent_ ? World().rotation : localRotation_; }
 
@@ -159,8 +157,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         if (colliders) parent->CountColliders(static_cast<int>(colliders));
         parent->children_.push_back(this);
         parent->owner_->ownedChildren_.push_back(std::move(owned));
-        if (parent->owner_->scene() != owner_->scene())
-            ReassignScene(parent->owner_->scene());
+        if (parent->owner_->scene() != owner_->scene()) ReassignScene(parent->owner_->scene());
     } else {
         owner_->scene()->roots_.push_back(std::move(owned));
     }

@@ -65,7 +65,7 @@ private:
     // slot may be live again, further on, for a later run).
     std::vector<SequenceHandle> order_;
     bool orderDirty_ = false;
-    uint32_t freeHead_ = 0;        // slot + 1; 0: none free
+    uint32_t freeHead_ = 0;                           // slot + 1; 0: none free
     std::unordered_map<Component*, uint32_t> hosts_;  // host -> its disable listener
     // Listeners on hosts hold this weakly: a host outliving the scheduler finds nothing.
     std::shared_ptr<SequenceScheduler*> self_ = std::make_shared<SequenceScheduler*>(this);

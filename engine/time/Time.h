@@ -4,16 +4,16 @@
 namespace engine {
 
 struct Clock {
-    float deltaTime = 0;           // scaled time of this frame (or of this fixed step)
+    float deltaTime = 0;  // scaled time of this frame (or of this fixed step)
     float unscaledDeltaTime = 0;
     float fixedDeltaTime = 1.0f / 60.0f;
     float timeScale = 1;
-    double time = 0;               // scaled seconds since start, at this frame
+    double time = 0;  // scaled seconds since start, at this frame
     double unscaledTime = 0;
     double fixedTime = 0;
     long frameCount = 0;
     bool inFixedStep = false;
-    float frameDeltaTime = 0;      // this frame's scaled delta (kept during fixed steps)
+    float frameDeltaTime = 0;  // this frame's scaled delta (kept during fixed steps)
 };
 
 class Time {
@@ -21,7 +21,7 @@ public:
     static float DeltaTime();
     static float UnscaledDeltaTime();
     static float FixedDeltaTime();
-    static double Now();           // scaled seconds since start
+    static double Now();  // scaled seconds since start
     static double UnscaledNow();
     static long FrameCount();
     static float TimeScale();

@@ -45,9 +45,9 @@ private:
 
     PathType type_ = PathType::Linear;
     std::vector<Vector3> waypoints_;
-    std::vector<Vector3> points_;  // start, then the waypoints
-    std::vector<Cubic> cubics_;    // one per segment of a curved path
-    std::vector<float> lengths_;   // arc length at each sample
+    std::vector<Vector3> points_;    // start, then the waypoints
+    std::vector<Cubic> cubics_;      // one per segment of a curved path
+    std::vector<float> lengths_;     // arc length at each sample
     mutable size_t lastSample_ = 1;  // where the last lookup landed: the next one starts there
 };
 

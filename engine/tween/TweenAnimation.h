@@ -24,8 +24,8 @@ public:
     Transform* target = nullptr;  // what moves; nullptr: this object's transform
     // The end position / scale / Euler angles, or the punch; Value: endValue.x.
     Vector3 endValue{};
-    float from = 0;                     // Value: the start value
-    std::function<void(float)> apply;   // Value: receives each value (an alpha, say)
+    float from = 0;                    // Value: the start value
+    std::function<void(float)> apply;  // Value: receives each value (an alpha, say)
     float duration = 1;
     float delay = 0;
     tween::Ease ease = tween::Ease::OutQuad;
@@ -34,8 +34,8 @@ public:
     bool relative = false;
     bool autoPlay = true;
     bool unscaled = false;
-    int vibrato = 10;        // PunchScale
-    float elasticity = 1;    // PunchScale
+    int vibrato = 10;      // PunchScale
+    float elasticity = 1;  // PunchScale
     Event<> onComplete;
 
     // Plays: resumes a paused animation, restarts a completed one, builds it

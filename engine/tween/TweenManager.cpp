@@ -8,7 +8,8 @@ TweenManager& TweenManager::Of(Runtime& runtime) {
         m.runtime_ = &runtime;
         const Clock* clock = &runtime.clock();
         detail::TweenPool* pool = m.pool_.get();
-        m.hook_ = runtime.AddHook(Phase::Tweens, [pool, clock] { pool->Update(clock->deltaTime, clock->unscaledDeltaTime); });
+        m.hook_ =
+            runtime.AddHook(Phase::Tweens, [pool, clock] { pool->Update(clock->deltaTime, clock->unscaledDeltaTime); });
     }
     return m;
 }

@@ -20,7 +20,7 @@ public:
 
     // A reversed range is put in order; the value is clamped into the new range.
     void SetRange(float minValue, float maxValue);
-    void SetValue(float v);              // clamped
+    void SetValue(float v);  // clamped
     void SetValueWithoutNotify(float v);
     void SetNormalizedValue(float t) { SetValue(min_ + (max_ - min_) * t); }
 

@@ -16,13 +16,13 @@ class Text;
 
 struct UIDrawItem {
     const Graphic* graphic;
-    const Image* image;    // the graphic as an Image, else null (fill, sprite)
-    const Text* text;      // the graphic as a Text, else null (string, size, alignment)
-    Rect rect;             // screen pixels
-    Color color;           // alpha multiplied by the CanvasGroups above
-    float pixelScale;      // screen pixels per local unit, vertically (font sizes)
-    bool blocksRaycasts;   // the CanvasGroups above let raycasts hit it
-    bool interactable;     // the CanvasGroups above allow interaction
+    const Image* image;   // the graphic as an Image, else null (fill, sprite)
+    const Text* text;     // the graphic as a Text, else null (string, size, alignment)
+    Rect rect;            // screen pixels
+    Color color;          // alpha multiplied by the CanvasGroups above
+    float pixelScale;     // screen pixels per local unit, vertically (font sizes)
+    bool blocksRaycasts;  // the CanvasGroups above let raycasts hit it
+    bool interactable;    // the CanvasGroups above allow interaction
 };
 
 using UIVisitFn = void (*)(void* context, const UIDrawItem& item);

@@ -5,7 +5,9 @@
 
 #include "engine/scene/Component.h"
 
-namespace engine { class Rigidbody; }
+namespace engine {
+class Rigidbody;
+}
 
 namespace stackshot {
 

@@ -79,10 +79,9 @@ void LoadContent(engine::AssetDatabase& db, const std::string& dir) {
     for (const auto& warning : checked.warnings) engine::Log::Warning(warning);
     const auto& problems = checked.refused;
     if (!problems.empty())
-        throw engine::AssetError(problems.front() +
-                                 (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) +
-                                                            " more: stackshot validate lists them)"
-                                                      : ""));
+        throw engine::AssetError(problems.front() + (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) +
+                                                                               " more: stackshot validate lists them)"
+                                                                         : ""));
 }
 
 void InstallScenes(engine::Runtime& rt, engine::AssetDatabase& db) {

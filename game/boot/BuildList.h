@@ -5,7 +5,9 @@
 
 #include "engine/assets/Asset.h"
 
-namespace engine { class JsonReader; }
+namespace engine {
+class JsonReader;
+}
 
 namespace stackshot {
 

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace engine { class AssetDatabase; }
+namespace engine {
+class AssetDatabase;
+}
 
 namespace stackshot {
 

@@ -27,7 +27,8 @@ constexpr int kUnbreakableRow = 10000;
 // Where an object sits in its level, for the message.
 std::string PathOf(const engine::Transform& t) {
     std::string path = t.gameObject().name();
-    for (const engine::Transform* p = t.parent(); p && p->parent(); p = p->parent()) path = p->gameObject().name() + "/" + path;
+    for (const engine::Transform* p = t.parent(); p && p->parent(); p = p->parent())
+        path = p->gameObject().name() + "/" + path;
     return path;
 }
 

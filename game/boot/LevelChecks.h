@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace engine { class AssetDatabase; }
+namespace engine {
+class AssetDatabase;
+}
 
 namespace stackshot {
 

@@ -9,7 +9,9 @@
 #include "engine/scene/Component.h"
 #include "game/combat/IDamageable.h"
 
-namespace engine { class Image; }
+namespace engine {
+class Image;
+}
 
 namespace stackshot {
 

@@ -3,7 +3,9 @@
 // themselves (they count or collect the bullet rather than take damage
 // through IDamageable). The bullet calls this on every receiver of the object
 // its trigger meets, with its damage value and its own scene object.
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace stackshot {
 

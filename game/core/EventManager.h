@@ -16,7 +16,8 @@
 namespace stackshot {
 
 struct GameEvents {
-    std::shared_ptr<engine::rx::Subject<engine::rx::Unit>> gameEvent = std::make_shared<engine::rx::Subject<engine::rx::Unit>>();
+    std::shared_ptr<engine::rx::Subject<engine::rx::Unit>> gameEvent =
+        std::make_shared<engine::rx::Subject<engine::rx::Unit>>();
     GameEventType eventType = GameEventType::GameStart;
 };
 

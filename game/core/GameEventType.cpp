@@ -3,12 +3,24 @@
 namespace stackshot {
 namespace {
 constexpr std::string_view kNames[kGameEventTypeCount] = {
-    "GameStart",        "GameWon",          "GameLost",
-    "GameEnd",          "LevelLoaded",      "UpgradePurchased",
-    "EvolutionUpgradePurchased", "FireRateUpgradePurchased", "CapacityUpgradePurchased",
-    "IncomeUpgradePurchased",    "MinigameEnter",            "MinigameExit",
-    "ReachedFinish",    "EvolveValueIncreased", "StickmanAdded",
-    "StickmanRemoved",  "CapacityChanged",  "EarnedMoney",
+    "GameStart",
+    "GameWon",
+    "GameLost",
+    "GameEnd",
+    "LevelLoaded",
+    "UpgradePurchased",
+    "EvolutionUpgradePurchased",
+    "FireRateUpgradePurchased",
+    "CapacityUpgradePurchased",
+    "IncomeUpgradePurchased",
+    "MinigameEnter",
+    "MinigameExit",
+    "ReachedFinish",
+    "EvolveValueIncreased",
+    "StickmanAdded",
+    "StickmanRemoved",
+    "CapacityChanged",
+    "EarnedMoney",
 };
 }  // namespace
 

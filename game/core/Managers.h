@@ -4,7 +4,9 @@
 
 #include "engine/assets/Asset.h"
 
-namespace engine { class JsonReader; }
+namespace engine {
+class JsonReader;
+}
 
 namespace stackshot {
 

@@ -12,9 +12,9 @@
 
 namespace stackshot::Random {
 
-float Range(float min, float max);          // uniform in min .. max
-int Range(int min, int maxExclusive);       // uniform in min .. maxExclusive - 1; min when empty
-engine::Vector3 InsideUnitSphere();         // uniform in the ball of radius 1
+float Range(float min, float max);     // uniform in min .. max
+int Range(int min, int maxExclusive);  // uniform in min .. maxExclusive - 1; min when empty
+engine::Vector3 InsideUnitSphere();    // uniform in the ball of radius 1
 void Seed(uint32_t seed);
 
 // A sequence of its own, from the current runtime's game seed at its making

@@ -21,7 +21,9 @@ public:
     static void ResetAll() {
         for (auto& reset : engine::Runtime::Get<SingletonCaches>().resets_) reset();
     }
-    static void Add(std::function<void()> reset) { engine::Runtime::Get<SingletonCaches>().resets_.push_back(std::move(reset)); }
+    static void Add(std::function<void()> reset) {
+        engine::Runtime::Get<SingletonCaches>().resets_.push_back(std::move(reset));
+    }
 
 private:
     std::vector<std::function<void()>> resets_;

@@ -4,7 +4,9 @@
 
 #include "engine/assets/Asset.h"
 
-namespace engine { class JsonReader; }
+namespace engine {
+class JsonReader;
+}
 
 namespace stackshot {
 
@@ -13,11 +15,11 @@ public:
     StickmanData() = default;
     StickmanData(int evolution, float damage, int age) : Evolution(evolution), Damage(damage), Age(age) {}
 
-    std::string Icon;      // sprite names
+    std::string Icon;  // sprite names
     std::string GreyIcon;
-    int Evolution = 0;     // damage a stickman card needs per age step
-    float Damage = 0;      // damage of each bullet a stickman of this age fires
-    int Age = 1;           // 1 for the first stage
+    int Evolution = 0;  // damage a stickman card needs per age step
+    float Damage = 0;   // damage of each bullet a stickman of this age fires
+    int Age = 1;        // 1 for the first stage
 };
 
 void LoadStickmanData(StickmanData& data, engine::JsonReader& reader);

@@ -6,7 +6,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
-namespace engine { class Transform; }
+namespace engine {
+class Transform;
+}
 
 namespace stackshot {
 

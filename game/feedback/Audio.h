@@ -3,7 +3,9 @@
 // they never change.
 #include <cstdint>
 
-namespace engine { class AudioClip; }
+namespace engine {
+class AudioClip;
+}
 
 namespace stackshot {
 

@@ -9,7 +9,9 @@
 #include "game/core/MonoSingleton.h"
 #include "game/feedback/Audio.h"
 
-namespace engine { class AudioSource; }
+namespace engine {
+class AudioSource;
+}
 
 namespace stackshot {
 

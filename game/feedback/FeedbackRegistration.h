@@ -1,5 +1,7 @@
 #pragma once
-namespace engine { class AssetDatabase; }
+namespace engine {
+class AssetDatabase;
+}
 
 namespace stackshot {
 

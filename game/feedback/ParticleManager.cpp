@@ -88,8 +88,7 @@ ParticleSystem* ParticleManager::NextParticle(ParticleType particleType) {
     return particle;
 }
 
-void ParticleManager::PlayParticle(ParticleType particleType, engine::Vector3 worldPosition,
-                                   engine::Transform* parent) {
+void ParticleManager::PlayParticle(ParticleType particleType, engine::Vector3 worldPosition, engine::Transform* parent) {
     ParticleSystem* particle = NextParticle(particleType);
     if (!particle) return;
     particle->transform().SetPosition(worldPosition);

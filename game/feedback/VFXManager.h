@@ -9,7 +9,9 @@
 #include "game/core/MonoSingleton.h"
 #include "game/feedback/FxKind.h"
 
-namespace engine { class Material; }
+namespace engine {
+class Material;
+}
 
 namespace stackshot {
 

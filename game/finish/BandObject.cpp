@@ -21,9 +21,8 @@ void BandObject::JumpToBand(float newValue, float delay) {
     stage = Stage::Waiting;
     step.Kill();
     // A plain wait: where the hop lands is only known when it starts.
-    step = engine::tween::Value(0.0f, 1.0f, delay, [](float) {})
-               .SetTarget(gameObject())
-               .OnComplete([this] { HopOntoBand(); });
+    step =
+        engine::tween::Value(0.0f, 1.0f, delay, [](float) {}).SetTarget(gameObject()).OnComplete([this] { HopOntoBand(); });
 }
 
 void BandObject::HopOntoBand() {
@@ -55,9 +54,9 @@ void BandObject::MoveToMiniGame() {
     const float toZ = area->transform().position().z - kRideEndBeforeArea;
     const float distance = std::fabs(toZ - transform().position().z);
     stage = Stage::Riding;
-    step = engine::tween::MoveZ(transform(), toZ, distance / speed)
-               .SetEase(engine::tween::Ease::Linear)
-               .OnComplete([this] { OnReachMinigame(); });
+    step = engine::tween::MoveZ(transform(), toZ, distance / speed).SetEase(engine::tween::Ease::Linear).OnComplete([this] {
+        OnReachMinigame();
+    });
 }
 
 void BandObject::OnReachMinigame() {

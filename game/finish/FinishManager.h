@@ -8,7 +8,9 @@
 #include "engine/tween/TweenHandle.h"
 #include "game/core/MonoSingleton.h"
 
-namespace engine { class Transform; }
+namespace engine {
+class Transform;
+}
 
 namespace stackshot {
 

@@ -80,8 +80,9 @@ void FinishObject::DamageIndicator() {
     punchTween.Kill(true);
     TakeEffect("DamageFX", transform().position() - engine::Vector3{0, 0, 0.5f});
     if (!modelRoot) return;
-    punchTween = engine::tween::PunchScale(*modelRoot, {kPunch, kPunch, kPunch}, kPunchDuration, 10, 1)
-                     .OnComplete([this] { modelRoot->SetLocalScale({defaultSize, defaultSize, defaultSize}); });
+    punchTween = engine::tween::PunchScale(*modelRoot, {kPunch, kPunch, kPunch}, kPunchDuration, 10, 1).OnComplete([this] {
+        modelRoot->SetLocalScale({defaultSize, defaultSize, defaultSize});
+    });
 }
 
 void FinishObject::BlowUpObject() {

@@ -27,8 +27,8 @@ public:
     static constexpr float kMoneyJumpDuration = 0.35f;
 
     int objHealth = 5;
-    engine::Transform* modelRoot = nullptr;      // punched on every hit
-    Money* money = nullptr;                      // the pickup inside
+    engine::Transform* modelRoot = nullptr;  // punched on every hit
+    Money* money = nullptr;                  // the pickup inside
     engine::TextMesh* healthText = nullptr;
     engine::GameObject* hexagonModel = nullptr;  // carries the renderer
     engine::Collider* baseCollider = nullptr;

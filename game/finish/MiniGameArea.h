@@ -16,7 +16,7 @@ namespace stackshot {
 
 class MiniGameArea : public engine::Component {
 public:
-    static constexpr int kMaxShown = 10;     // the sign never shows more
+    static constexpr int kMaxShown = 10;       // the sign never shows more
     static constexpr float kEffectHeight = 5;  // the entry effect plays this far above the area
 
     engine::TextMesh* textMesh = nullptr;  // the sign

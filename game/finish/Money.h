@@ -3,7 +3,9 @@
 // out; a pickup hidden inside something keeps its collider off until released.
 #include "engine/scene/Component.h"
 
-namespace engine { class Collider; }
+namespace engine {
+class Collider;
+}
 
 namespace stackshot {
 

@@ -33,8 +33,7 @@ void MoneyParticle::SetMoneyText(float amount) {
     rise_ = engine::tween::LocalMoveY(moneyText->transform(), kRise, kDuration).SetRelative().OnComplete([this] {
         gameObject().SetActive(false);
     });
-    fade_ = engine::tween::Value(1.0f, 0.0f, kDuration, [this](float a) { moneyText->color.a = a; })
-                .SetTarget(*moneyText);
+    fade_ = engine::tween::Value(1.0f, 0.0f, kDuration, [this](float a) { moneyText->color.a = a; }).SetTarget(*moneyText);
 }
 
 }  // namespace stackshot

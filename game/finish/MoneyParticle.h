@@ -4,13 +4,15 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenHandle.h"
 
-namespace engine { class TextMesh; }
+namespace engine {
+class TextMesh;
+}
 
 namespace stackshot {
 
 class MoneyParticle : public engine::Component {
 public:
-    static constexpr float kRise = 2;        // units, up from the label's rest
+    static constexpr float kRise = 2;         // units, up from the label's rest
     static constexpr float kDuration = 0.5f;  // seconds
 
     engine::TextMesh* moneyText = nullptr;

@@ -59,9 +59,13 @@ const std::vector<engine::FieldRule<PlacedObject>>& PlacedObjectFields() {
     static const std::vector<engine::FieldRule<O>> rules = {
         {.name = "kind", .member = &O::kind, .required = true, .purpose = "what the object is (a registered kind)"},
         {.name = "name", .member = &O::name, .purpose = "the object's name in the scene (default: its kind)"},
-        {.name = "position", .member = &O::position, .purpose = "where it stands on the track: x across, z along",
+        {.name = "position",
+         .member = &O::position,
+         .purpose = "where it stands on the track: x across, z along",
          .coordinates = kPosition},
-        {.name = "rotation", .member = &O::rotation, .purpose = "its turn in degrees about x, y and z",
+        {.name = "rotation",
+         .member = &O::rotation,
+         .purpose = "its turn in degrees about x, y and z",
          .range = engine::Between(-3600, 3600)},
     };
     return rules;
@@ -72,7 +76,9 @@ const std::vector<engine::FieldRule<LevelLayout>>& LevelLayoutFields() {
     static const std::vector<engine::FieldRule<L>> rules = {
         {.name = "scene", .member = &L::scene, .required = true, .purpose = "the level scene this lays out"},
         {.name = "environment", .member = &L::environment, .purpose = "name of the scene's root object"},
-        {.name = "length", .member = &L::length, .purpose = "track length, for the floor and the camera's range",
+        {.name = "length",
+         .member = &L::length,
+         .purpose = "track length, for the floor and the camera's range",
          .range = engine::Between(1, kLongestTrack)},
     };
     return rules;

@@ -33,12 +33,14 @@ struct PlacedObject {
     std::string kind;
     std::string name;  // object name in the scene (default: the kind)
     engine::Vector3 position{};
-    engine::Vector3 rotation{};  // Euler degrees
+    engine::Vector3 rotation{};              // Euler degrees
     std::shared_ptr<const LayoutKind> type;  // the kind it was read as
     std::shared_ptr<const void> settings;
 
     template <class T>
-    const T& Settings() const { return *static_cast<const T*>(settings.get()); }
+    const T& Settings() const {
+        return *static_cast<const T*>(settings.get());
+    }
 };
 
 // The kinds the current runtime reads layouts with: each runtime that loads
@@ -48,15 +50,14 @@ class LayoutKinds {
 public:
     static void Register(LayoutKind kind);
     static std::shared_ptr<const LayoutKind> Find(const std::string& name);
-    static std::string Names();  // for messages
+    static std::string Names();                   // for messages
     static std::vector<const LayoutKind*> All();  // in the order they registered
 };
 
 // Registers a kind whose settings are a T read by `read`; `fields` lists them.
 template <class T>
 void RegisterLayoutKind(std::string name, std::function<void(const PlacedObject&, const T&, engine::Transform&)> build,
-                        std::function<void(const engine::JsonReader&, T&)> read,
-                        std::vector<engine::FieldDoc> fields = {}) {
+                        std::function<void(const engine::JsonReader&, T&)> read, std::vector<engine::FieldDoc> fields = {}) {
     LayoutKinds::Register(LayoutKind{
         std::move(name),
         [read](const engine::JsonReader& r) -> std::shared_ptr<const void> {
@@ -64,15 +65,14 @@ void RegisterLayoutKind(std::string name, std::function<void(const PlacedObject&
             read(r, *settings);
             return settings;
         },
-        [build](const PlacedObject& o, engine::Transform& root) { build(o, o.Settings<T>(), root); },
-        std::move(fields)});
+        [build](const PlacedObject& o, engine::Transform& root) { build(o, o.Settings<T>(), root); }, std::move(fields)});
 }
 
 class LevelLayout : public engine::Asset {
 public:
-    std::string scene;             // the level scene this lays out ("Level1")
+    std::string scene;  // the level scene this lays out ("Level1")
     std::string environment = "Environment";
-    float length = 200;            // track length, for the floor and the camera's range
+    float length = 200;  // track length, for the floor and the camera's range
     std::vector<PlacedObject> objects;
 };
 

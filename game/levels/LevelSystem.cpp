@@ -19,9 +19,7 @@ C& Require(C* channel, const char* field) {
 }
 }  // namespace
 
-int LevelSystem::LevelCountInChapter() const {
-    return static_cast<int>(levels.at(currentChapterIndex).levels.size());
-}
+int LevelSystem::LevelCountInChapter() const { return static_cast<int>(levels.at(currentChapterIndex).levels.size()); }
 
 int LevelSystem::CurrentLevelIndex() const {
     int index = 0;
@@ -124,7 +122,8 @@ void LevelSystem::SetLevel(int chapter, int level) {
 
 const std::vector<engine::FieldRule<Level>>& LevelFields() {
     static const std::vector<engine::FieldRule<Level>> rules = {
-        {.name = "sceneNameToLoad", .member = &Level::sceneNameToLoad,
+        {.name = "sceneNameToLoad",
+         .member = &Level::sceneNameToLoad,
          .purpose = "not read by the game (level n plays scene \"Level{n}\")"},
     };
     return rules;
@@ -135,10 +134,16 @@ void LoadLevel(Level& level, engine::JsonReader& reader) { engine::ReadFields(re
 const std::vector<engine::FieldRule<LevelSystem>>& LevelSystemFields() {
     using S = LevelSystem;
     static const std::vector<engine::FieldRule<S>> rules = {
-        {.name = "restartChapterIndex", .member = &S::restartChapterIndex, .required = true,
-         .purpose = "the chapter play goes on with after the last level, counted from 0", .range = engine::AtLeast(0)},
-        {.name = "restartLevelIndex", .member = &S::restartLevelIndex, .required = true,
-         .purpose = "the level of that chapter it goes on with, counted from 0", .range = engine::AtLeast(0)},
+        {.name = "restartChapterIndex",
+         .member = &S::restartChapterIndex,
+         .required = true,
+         .purpose = "the chapter play goes on with after the last level, counted from 0",
+         .range = engine::AtLeast(0)},
+        {.name = "restartLevelIndex",
+         .member = &S::restartLevelIndex,
+         .required = true,
+         .purpose = "the level of that chapter it goes on with, counted from 0",
+         .range = engine::AtLeast(0)},
     };
     return rules;
 }

@@ -7,7 +7,10 @@ namespace stackshot {
 const std::vector<engine::FieldRule<Zoning::Zone>>& ZoneFields() {
     using Z = Zoning::Zone;
     static const std::vector<engine::FieldRule<Z>> rules = {
-        {.name = "background", .member = &Z::background, .required = true, .purpose = "its sky colour (kept only: no zone change takes place in play)"},
+        {.name = "background",
+         .member = &Z::background,
+         .required = true,
+         .purpose = "its sky colour (kept only: no zone change takes place in play)"},
         {.name = "water", .member = &Z::water, .required = true, .purpose = "its water colour"},
         {.name = "fog", .member = &Z::fog, .required = true, .purpose = "its fog colour"},
     };

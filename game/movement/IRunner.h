@@ -18,7 +18,7 @@ class IRunner {
 public:
     virtual ~IRunner() = default;
     virtual engine::Vector3 RunnerPosition() const = 0;
-    virtual engine::Transform* Root() const = 0;  // the tower's base; may be null
+    virtual engine::Transform* Root() const = 0;                  // the tower's base; may be null
     virtual stackshot::SlideMovement* SlideMovement() const = 0;  // may be null
 };
 

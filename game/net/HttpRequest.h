@@ -14,9 +14,9 @@ struct HttpRequest {
 
 struct HttpResult {
     bool ok = false;
-    long status = 0;     // the HTTP status, 0 when no answer came
-    std::string text;    // the response body (also of an error status)
-    std::string error;   // why it failed, when !ok
+    long status = 0;    // the HTTP status, 0 when no answer came
+    std::string text;   // the response body (also of an error status)
+    std::string error;  // why it failed, when !ok
 };
 
 // Why a request may not be sent at all (a header that would break the request

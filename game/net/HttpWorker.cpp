@@ -14,7 +14,7 @@ constexpr long kConnectTimeoutMs = 10'000;
 constexpr long kTransferTimeoutMs = 30'000;
 constexpr long kMaxRedirects = 10;
 constexpr size_t kMaxResponseBytes = 16u << 20;  // a larger answer is abandoned
-constexpr int kIdleWaitMs = 1000;                 // a submit or a stop wakes the wait early
+constexpr int kIdleWaitMs = 1000;                // a submit or a stop wakes the wait early
 
 void InitCurlOnce() {
     static const CURLcode status = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -71,10 +71,11 @@ void HttpWorker::Submit(Id id, HttpRequest request) {
         std::lock_guard lock(mutex_);
         // Counted with those in flight, so the bound holds however far the worker has got.
         if (inFlight_ + waiting_.size() >= kMaxInFlight + kMaxWaiting && !waiting_.empty()) {
-            finished_.emplace_back(waiting_.front().first,
-                                   HttpResult{false, 0, {},
-                                              "dropped unsent: " + std::to_string(kMaxWaiting) +
-                                                  " later requests were waiting for a connection"});
+            finished_.emplace_back(waiting_.front().first, HttpResult{false,
+                                                                      0,
+                                                                      {},
+                                                                      "dropped unsent: " + std::to_string(kMaxWaiting) +
+                                                                          " later requests were waiting for a connection"});
             waiting_.pop_front();
             ++dropped_;
         }

@@ -90,8 +90,7 @@ GameObject* PoolManager::GetFromPool(std::string_view name, engine::Vector3 item
     return item;
 }
 
-GameObject* PoolManager::GetFromPool(std::string_view name, engine::Vector3 itemPosition,
-                                     engine::Quaternion itemRotation) {
+GameObject* PoolManager::GetFromPool(std::string_view name, engine::Vector3 itemPosition, engine::Quaternion itemRotation) {
     GameObject* item = GetPooledItem(name);
     if (!item) return nullptr;
     item->transform().SetPosition(itemPosition);
@@ -100,8 +99,8 @@ GameObject* PoolManager::GetFromPool(std::string_view name, engine::Vector3 item
     return item;
 }
 
-GameObject* PoolManager::GetFromPool(std::string_view name, engine::Vector3 itemPosition,
-                                     engine::Quaternion itemRotation, engine::Transform& myParent) {
+GameObject* PoolManager::GetFromPool(std::string_view name, engine::Vector3 itemPosition, engine::Quaternion itemRotation,
+                                     engine::Transform& myParent) {
     GameObject* item = GetPooledItem(name);
     if (!item) return nullptr;
     item->transform().SetPosition(itemPosition);

@@ -42,11 +42,10 @@ public:
     // The item, placed, then activated; null when no pool has the name.
     engine::GameObject* GetFromPool(std::string_view name);
     engine::GameObject* GetFromPool(std::string_view name, engine::Vector3 itemPosition);
-    engine::GameObject* GetFromPool(std::string_view name, engine::Vector3 itemPosition,
-                                    engine::Quaternion itemRotation);
+    engine::GameObject* GetFromPool(std::string_view name, engine::Vector3 itemPosition, engine::Quaternion itemRotation);
     // Also made a child of `myParent`, keeping its world pose, before it is activated.
-    engine::GameObject* GetFromPool(std::string_view name, engine::Vector3 itemPosition,
-                                    engine::Quaternion itemRotation, engine::Transform& myParent);
+    engine::GameObject* GetFromPool(std::string_view name, engine::Vector3 itemPosition, engine::Quaternion itemRotation,
+                                    engine::Transform& myParent);
 
     // The item's T (on its root object only; null if it has none), placed and
     // then set active as `activate` says. An item handed out inactive is still
@@ -64,8 +63,7 @@ public:
         return Hand<T>(*item, activate);
     }
     template <class T>
-    T* GetFromPool(std::string_view name, engine::Vector3 itemPosition, engine::Quaternion itemRotation,
-                   bool activate) {
+    T* GetFromPool(std::string_view name, engine::Vector3 itemPosition, engine::Quaternion itemRotation, bool activate) {
         engine::GameObject* item = GetPooledItem(name);
         if (!item) return nullptr;
         item->transform().SetPosition(itemPosition);

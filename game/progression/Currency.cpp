@@ -59,8 +59,10 @@ void Currency::OnEnable() {
 const std::vector<engine::FieldRule<Currency>>& CurrencyFields() {
     static const std::vector<engine::FieldRule<Currency>> rules = {
         // At 0 nothing could be earned or bought; below it purchases would pay.
-        {.name = "multiplier", .member = &Currency::multiplier,
-         .purpose = "what every amount of money earned or paid is multiplied by", .range = engine::Between(0.01, 1000)},
+        {.name = "multiplier",
+         .member = &Currency::multiplier,
+         .purpose = "what every amount of money earned or paid is multiplied by",
+         .range = engine::Between(0.01, 1000)},
     };
     return rules;
 }

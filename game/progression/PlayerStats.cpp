@@ -31,7 +31,8 @@ struct Step {
     float fraction;
 };
 Step StepOf(int storedLevel, int max) {
-    return {Mathf::Clamp(storedLevel / 10 + 1, 1, std::max(max, 1)), Mathf::Clamp01(static_cast<float>(storedLevel % 10) / 10.0f)};
+    return {Mathf::Clamp(storedLevel / 10 + 1, 1, std::max(max, 1)),
+            Mathf::Clamp01(static_cast<float>(storedLevel % 10) / 10.0f)};
 }
 
 // The last age at or below `age`.
@@ -49,8 +50,10 @@ void PlayerStats::Changed(float amount, const char* word) const {
 }
 
 void PlayerStats::Start() {
-    for (auto [track, field] : {std::pair{EvolutionUpgrade, "EvolutionUpgrade"}, {CapasityUpgrade, "CapasityUpgrade"},
-                                {FireRateUpgrade, "FireRateUpgrade"}, {IncomeUpgrade, "IncomeUpgrade"}})
+    for (auto [track, field] : {std::pair{EvolutionUpgrade, "EvolutionUpgrade"},
+                                {CapasityUpgrade, "CapasityUpgrade"},
+                                {FireRateUpgrade, "FireRateUpgrade"},
+                                {IncomeUpgrade, "IncomeUpgrade"}})
         if (!track) engine::Log::Error(std::string("PlayerStats: no upgrade track for ") + field);
     const GameConfig& config = Tuning();
     BaseEvolution = config.Evolution;

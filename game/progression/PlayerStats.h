@@ -16,8 +16,8 @@ class UpgradePart;
 
 class PlayerStats : public MonoSingleton<PlayerStats> {
 public:
-    float BaseEvolution = 0;   // run-local offset on the age scale
-    float BaseCapasity = 0;    // run-local offset on the capacity scale (amphorae)
+    float BaseEvolution = 0;  // run-local offset on the age scale
+    float BaseCapasity = 0;   // run-local offset on the capacity scale (amphorae)
     float BaseFireRange = 20;
     float BaseFireRate = 0.75f;  // seconds between volleys before upgrades
     float BaseDamage = 0;        // run-local bonus on every bullet (damage gates)
@@ -51,7 +51,7 @@ public:
 
     float FireRate() const;  // seconds between volleys, 0.1 to 3
     float FireRange() const { return BaseFireRange; }
-    float Income() const;    // extra money added to each pickup
+    float Income() const;  // extra money added to each pickup
     // A bullet's damage: its age's damage plus the run's bonus, never below 0.
     float BulletDamage(float ageDamage) const;
 

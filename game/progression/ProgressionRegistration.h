@@ -2,7 +2,9 @@
 // The asset types of money and upgrades, and how to find a track.
 #include <string_view>
 
-namespace engine { class AssetDatabase; }
+namespace engine {
+class AssetDatabase;
+}
 
 namespace stackshot {
 

@@ -18,8 +18,8 @@ constexpr std::string_view kLevelSuffix = "level";
 
 const std::string& UpgradePart::LevelKey() {
     // Rebuilt only when saveKey changed since the last build.
-    const bool current = levelKey.size() == saveKey.size() + kLevelSuffix.size() &&
-                         levelKey.starts_with(saveKey) && levelKey.ends_with(kLevelSuffix);
+    const bool current = levelKey.size() == saveKey.size() + kLevelSuffix.size() && levelKey.starts_with(saveKey) &&
+                         levelKey.ends_with(kLevelSuffix);
     if (!current) levelKey = saveKey + std::string(kLevelSuffix);
     return levelKey;
 }
@@ -105,16 +105,30 @@ const std::vector<engine::FieldRule<UpgradePart>>& UpgradePartFields() {
     using U = UpgradePart;
     using engine::Between;
     static const std::vector<engine::FieldRule<U>> rules = {
-        {.name = "eventType", .member = &U::eventTypeName, .required = true,
-         .purpose = "the event a purchase raises, the track's own", .oneOf = PurchaseNames()},
-        {.name = "defaultValue", .member = &U::defaultValue, .required = true, .purpose = "the track's value at level 0",
+        {.name = "eventType",
+         .member = &U::eventTypeName,
+         .required = true,
+         .purpose = "the event a purchase raises, the track's own",
+         .oneOf = PurchaseNames()},
+        {.name = "defaultValue",
+         .member = &U::defaultValue,
+         .required = true,
+         .purpose = "the track's value at level 0",
          .range = Between(0, 1'000'000)},
-        {.name = "increaseValue", .member = &U::increaseValue, .required = true,
-         .purpose = "value each level adds; a purchase that adds nothing buys nothing", .range = Between(0.0001, 1'000'000)},
-        {.name = "defaultPrice", .member = &U::defaultPrice,
-         .purpose = "price of each level; a free track would be bought without end", .range = Between(0.01, 1'000'000)},
-        {.name = "saveKey", .member = &U::saveKey, .required = true,
-         .purpose = "the track's stored key, one of the menu's four tracks", .oneOf = kUpgradeSaveKeys},
+        {.name = "increaseValue",
+         .member = &U::increaseValue,
+         .required = true,
+         .purpose = "value each level adds; a purchase that adds nothing buys nothing",
+         .range = Between(0.0001, 1'000'000)},
+        {.name = "defaultPrice",
+         .member = &U::defaultPrice,
+         .purpose = "price of each level; a free track would be bought without end",
+         .range = Between(0.01, 1'000'000)},
+        {.name = "saveKey",
+         .member = &U::saveKey,
+         .required = true,
+         .purpose = "the track's stored key, one of the menu's four tracks",
+         .oneOf = kUpgradeSaveKeys},
         {.name = "upgradeName", .member = &U::upgradeName, .required = true, .purpose = "the name the menu shows"},
         {.name = "icon", .member = &U::icon, .purpose = "sprite of the menu's button"},
     };

@@ -29,12 +29,12 @@ public:
     // Raised on the bus after a purchase.
     GameEventType eventType = GameEventType::EvolutionUpgradePurchased;
     std::string eventTypeName;  // eventType as content writes it, read by the table
-    float defaultValue = 0;    // value at level 0
-    float increaseValue = 0;   // value added per level
-    float defaultPrice = 1.5f; // price per level
-    std::string saveKey;       // prefix of the stored level's key
+    float defaultValue = 0;     // value at level 0
+    float increaseValue = 0;    // value added per level
+    float defaultPrice = 1.5f;  // price per level
+    std::string saveKey;        // prefix of the stored level's key
     std::string upgradeName;
-    std::string icon;          // sprite name
+    std::string icon;  // sprite name
 
     int CurrentLevel();
     float CurrentPrice();

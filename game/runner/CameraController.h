@@ -4,7 +4,9 @@
 // confetti on a win. The rigs decide how the camera gets there.
 #include "engine/scene/Component.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace stackshot {
 

@@ -27,8 +27,7 @@
 #include "game/pool/PoolManager.h"
 
 namespace stackshot {
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void Player::OnForce(float, float) {
     if (slideMovement) slideMovement->Run(false, true);
@@ -105,9 +104,9 @@ void Player::HitObstacle(engine::GameObject& obstacle) {
         .SetSnapping(false)
         .OnComplete([this] { isObstacleHit = false; });
     // Whichever ends first, the bounce or this timer, ends the recoil.
-    engine::rx::Timer(config.BounceDuration + config.ObstaclePauseDuration)
-        .TakeUntilDestroy(*this)
-        .Subscribe([this](long) { isObstacleHit = false; });
+    engine::rx::Timer(config.BounceDuration + config.ObstaclePauseDuration).TakeUntilDestroy(*this).Subscribe([this](long) {
+        isObstacleHit = false;
+    });
     isObstacleHit = true;
 }
 

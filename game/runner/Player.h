@@ -52,7 +52,7 @@ private:
 
     bool isObstacleHit = false;
     bool pastFinishLine = false;
-    bool runEnded = false;  // movement stops for good at GameEnd
+    bool runEnded = false;                    // movement stops for good at GameEnd
     std::vector<ICollectable*> collectables;  // reused by every contact
 };
 

@@ -13,17 +13,14 @@
 
 namespace stackshot {
 
-void PlayerMovement::ResetSpeed() {
-    currentSpeed = Tuning().ForwardSpeed;
-}
+void PlayerMovement::ResetSpeed() { currentSpeed = Tuning().ForwardSpeed; }
 
 void PlayerMovement::Start() {
     ResetSpeed();
     StartMoveStream();
     // The finish speeds this controller up by a fixed step, not to the finish speed.
-    EventManager::Instance()->SubscribeEvent(GameEventType::ReachedFinish, [this] {
-        currentSpeed = Tuning().ForwardSpeed + 1.2f;
-    });
+    EventManager::Instance()->SubscribeEvent(GameEventType::ReachedFinish,
+                                             [this] { currentSpeed = Tuning().ForwardSpeed + 1.2f; });
 }
 
 void PlayerMovement::StartMoveStream() {
@@ -76,8 +73,8 @@ void PlayerMovement::Tilt() {
     const engine::Vector3 euler = model->localEulerAngles();
     const float current = euler.z;
     const float delta = engine::Mathf::DeltaAngle(current, target);
-    const float z = engine::Mathf::SmoothDamp(current, current + delta, tiltVelocity, config.TiltDuration,
-                                              engine::Time::DeltaTime());
+    const float z =
+        engine::Mathf::SmoothDamp(current, current + delta, tiltVelocity, config.TiltDuration, engine::Time::DeltaTime());
     model->SetLocalEulerAngles({euler.x, euler.y, z});
 }
 

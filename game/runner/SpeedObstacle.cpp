@@ -14,8 +14,7 @@ void SpeedObstacle::OnEnable() {
     const GameConfig& config = Tuning();
     if (config.SpeedBandMaterials.size() < 2)
         engine::Log::Error("SpeedObstacle: GameConfig.SpeedBandMaterials needs two materials");
-    else if (meshRenderer)
-        meshRenderer->sharedMaterial = config.SpeedBandMaterials[faster ? 0 : 1];
+    else if (meshRenderer) meshRenderer->sharedMaterial = config.SpeedBandMaterials[faster ? 0 : 1];
     transform().SetEulerAngles(faster ? engine::Vector3{0, 180, 0} : engine::Vector3{0, 0, 0});
     engine::seq::StartSequence(*this, Scroll());
 }

@@ -37,7 +37,8 @@ engine::GameObject* TakePiece() {
 void StackController::Initialize() {
     if (initialized) return;
     initialized = true;
-    if (EventManager* bus = EventManager::Instance()) bus->SubscribeEvent(GameEventType::GameStart, [this] { LevelStart(); });
+    if (EventManager* bus = EventManager::Instance())
+        bus->SubscribeEvent(GameEventType::GameStart, [this] { LevelStart(); });
     frontStack.reserve(64);
     backStack.reserve(64);
     scalePunches.reserve(64);
@@ -61,8 +62,7 @@ void StackController::LevelStart() {
     feed.Dispose();
     touchDisposable = engine::rx::EveryUpdate().TakeUntilDisable(*this).Subscribe([this](long) { ReadFinger(); });
     forwardMovement = engine::rx::EveryFixedUpdate().TakeUntilDisable(*this).Subscribe([this](long) { MoveForward(); });
-    horizontalMovement =
-        engine::rx::EveryFixedUpdate().TakeUntilDisable(*this).Subscribe([this](long) { MoveSideways(); });
+    horizontalMovement = engine::rx::EveryFixedUpdate().TakeUntilDisable(*this).Subscribe([this](long) { MoveSideways(); });
     feed = engine::rx::Interval(kFeedPeriod).TakeUntilDisable(*this).Subscribe([this](long) { FeedPiece(); });
 }
 
@@ -159,15 +159,16 @@ bool StackController::StepWave(Wave& wave, float dt) {
 
 void StackController::PunchPiece(Transform& piece) {
     std::erase_if(scalePunches, [](const Punch& p) { return !p.tween.IsActive(); });
-    const auto running = std::find_if(scalePunches.begin(), scalePunches.end(),
-                                      [&piece](const Punch& p) { return p.target == &piece; });
+    const auto running =
+        std::find_if(scalePunches.begin(), scalePunches.end(), [&piece](const Punch& p) { return p.target == &piece; });
     if (running != scalePunches.end()) {
         engine::tween::Tween tween = running->tween;
         scalePunches.erase(running);
         tween.Kill(true);  // back at its rest scale before the next punch reads it
     }
     scalePunches.push_back(
-        {&piece, engine::tween::PunchScale(piece, piece.localScale() * wavePunchScale, 0.2f, 4, 1).SetTarget(piece.gameObject())});
+        {&piece,
+         engine::tween::PunchScale(piece, piece.localScale() * wavePunchScale, 0.2f, 4, 1).SetTarget(piece.gameObject())});
 }
 
 }  // namespace stackshot

@@ -12,7 +12,9 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenHandle.h"
 
-namespace engine { class Transform; }
+namespace engine {
+class Transform;
+}
 
 namespace stackshot {
 
@@ -34,7 +36,9 @@ public:
 
     // Runs once (the first frame, or an earlier call).
     void Initialize();
-    void CollectFrontStack(engine::Transform& stack) { Collect(frontStack, stack, currentFrontStackOffset, frontStackOffset); }
+    void CollectFrontStack(engine::Transform& stack) {
+        Collect(frontStack, stack, currentFrontStackOffset, frontStackOffset);
+    }
     void CollectBackStack(engine::Transform& stack) { Collect(backStack, stack, currentBackStackOffset, -backStackOffset); }
     void RemoveFromFrontStack(engine::Transform& removedStack, bool killRemaining) {
         Remove(frontStack, removedStack, killRemaining, currentFrontStackOffset, frontStackOffset);

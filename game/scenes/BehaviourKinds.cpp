@@ -30,13 +30,14 @@ struct RotatorSettings {
     float size = 1.2f;    // the sign's diameter
 };
 
-
 const std::vector<engine::FieldRule<RotatorSettings>>& RotatorFields() {
     using S = RotatorSettings;
     static const std::vector<engine::FieldRule<S>> rules = {
         {.name = "axis", .member = &S::axis, .purpose = "the axis the sign turns about (not all 0)"},
         {.name = "speed", .member = &S::speed, .purpose = "degrees a second the sign turns"},
-        {.name = "height", .member = &S::height, .purpose = "height of the sign's centre above the ground",
+        {.name = "height",
+         .member = &S::height,
+         .purpose = "height of the sign's centre above the ground",
          .range = engine::AtLeast(0)},
         {.name = "size", .member = &S::size, .purpose = "the sign's diameter", .range = engine::Above(0)},
     };
@@ -73,17 +74,21 @@ void BuildRotator(const PlacedObject& o, const RotatorSettings& s, Transform& ro
 
 struct LoseZoneSettings {
     float width = kTrackWidth;
-    float length = 4;     // along it, ahead of the position
-    float delay = 0;      // seconds between the touch and the loss
+    float length = 4;  // along it, ahead of the position
+    float delay = 0;   // seconds between the touch and the loss
 };
 
 const std::vector<engine::FieldRule<LoseZoneSettings>>& LoseZoneFields() {
     using S = LoseZoneSettings;
     static const std::vector<engine::FieldRule<S>> rules = {
         {.name = "width", .member = &S::width, .purpose = "its width across the track", .range = engine::Above(0)},
-        {.name = "length", .member = &S::length, .purpose = "how far the spikes run ahead of its position",
+        {.name = "length",
+         .member = &S::length,
+         .purpose = "how far the spikes run ahead of its position",
          .range = engine::Above(0)},
-        {.name = "delay", .member = &S::delay, .purpose = "seconds between the touch and the lost run",
+        {.name = "delay",
+         .member = &S::delay,
+         .purpose = "seconds between the touch and the lost run",
          .range = engine::AtLeast(0)},
     };
     return rules;
@@ -95,8 +100,7 @@ GameObject& BuildLoseZone(const PlacedObject& o, const LoseZoneSettings& s, Tran
     auto& go = PlaceInactive(o, root);
     auto& box = StandingBox(go, {s.width, 1.5f, s.length}, true);
     box.SetCenter({0, 0.75f, s.length / 2});
-    Mesh(go, engine::MeshKind::Plane, {s.width, 1, s.length}, {0, 0.03f, s.length / 2}, Color::FromRgb(0x2d3436),
-         "stripes");
+    Mesh(go, engine::MeshKind::Plane, {s.width, 1, s.length}, {0, 0.03f, s.length / 2}, Color::FromRgb(0x2d3436), "stripes");
     go.AddComponent<Hazard>();
     auto& raiser = go.AddComponent<framework::TriggerEnter>();
     raiser.tag = "Player";

@@ -72,33 +72,39 @@ const std::vector<ModelLook>& Looks() {
         // A lobbed grey stone: curves.
         {Weapon::Types::Stone, true, {{MeshKind::Sphere, {0.35f, 0.3f, 0.32f}, {}, {}, 0x8a8a8a}}},
         // A thrown axe turning end over end: curves.
-        {Weapon::Types::Axe, true,
+        {Weapon::Types::Axe,
+         true,
          {{MeshKind::Cylinder, {0.06f, 0.6f, 0.06f}, {}, {}, 0x8b5a2b},
           {MeshKind::Box, {0.08f, 0.2f, 0.28f}, {0, 0.25f, 0.1f}, {}, 0xc0c6cc}},
          {720, 0, 0}},
         // A thrown spear: curves.
-        {Weapon::Types::Spear, true,
+        {Weapon::Types::Spear,
+         true,
          {{MeshKind::Cylinder, {0.05f, 1.2f, 0.05f}, {}, kAlongFlight, 0x9c6b3c},
           {MeshKind::Box, {0.1f, 0.1f, 0.22f}, {0, 0, 0.65f}, {0, 45, 0}, 0xb0b8c0}}},
         // An arrow from a bow: curves.
-        {Weapon::Types::Bow, true,
+        {Weapon::Types::Bow,
+         true,
          {{MeshKind::Cylinder, {0.03f, 0.8f, 0.03f}, {}, kAlongFlight, 0xa07850},
           {MeshKind::Box, {0.12f, 0.02f, 0.15f}, {0, 0, -0.35f}, {}, 0xe74c3c}},
          {},
          {0xfff2d0, 0.06f, 0.15f}},
         // A crossbow bolt, shorter and heavier: still shot, so it curves.
-        {Weapon::Types::Crossbow, true,
+        {Weapon::Types::Crossbow,
+         true,
          {{MeshKind::Cylinder, {0.04f, 0.5f, 0.04f}, {}, kAlongFlight, 0x5d4037},
           {MeshKind::Box, {0.1f, 0.02f, 0.1f}, {0, 0, -0.2f}, {}, 0x2c3e50}},
          {},
          {0xfff2d0, 0.06f, 0.15f}},
         // A spinning shuriken: thrown, so it curves.
-        {Weapon::Types::Shuriken, true,
+        {Weapon::Types::Shuriken,
+         true,
          {{MeshKind::Box, {0.4f, 0.03f, 0.1f}, {}, {0, 45, 0}, 0x9aa4b0},
           {MeshKind::Box, {0.4f, 0.03f, 0.1f}, {}, {0, -45, 0}, 0x9aa4b0}},
          {0, 1080, 0}},
         // A cluster of shotgun pellets: a fast gun, flat.
-        {Weapon::Types::Shotgun, false,
+        {Weapon::Types::Shotgun,
+         false,
          {{MeshKind::Sphere, {0.1f, 0.1f, 0.1f}, {-0.08f, 0, 0}, {}, 0x555555},
           {MeshKind::Sphere, {0.1f, 0.1f, 0.1f}, {0.08f, 0.04f, 0}, {}, 0x555555},
           {MeshKind::Sphere, {0.1f, 0.1f, 0.1f}, {0, -0.07f, 0.05f}, {}, 0x555555}}},
@@ -107,13 +113,15 @@ const std::vector<ModelLook>& Looks() {
         {Weapon::Types::Thompson, false, {{MeshKind::Capsule, {0.09f, 0.22f, 0.09f}, {}, kAlongFlight, 0xc9a227}}},
         {Weapon::Types::M16, false, {{MeshKind::Capsule, {0.07f, 0.3f, 0.07f}, {}, kAlongFlight, 0xe0b84a}}},
         // A guided rocket that climbs and dives onto its target: curves, with smoke.
-        {Weapon::Types::Javelin, true,
+        {Weapon::Types::Javelin,
+         true,
          {{MeshKind::Cylinder, {0.14f, 0.7f, 0.14f}, {}, kAlongFlight, 0x4b5320},
           {MeshKind::Sphere, {0.14f, 0.14f, 0.2f}, {0, 0, 0.35f}, {}, 0x2f3516}},
          {},
          {0xd0d0d0, 0.25f, 0.5f}},
         // A glowing laser bolt: flat, with a bright trail.
-        {Weapon::Types::SciFi, false,
+        {Weapon::Types::SciFi,
+         false,
          {{MeshKind::Capsule, {0.1f, 0.6f, 0.1f}, {}, kAlongFlight, 0x4ff0ff}},
          {},
          {0x9ffcff, 0.15f, 0.2f}},
@@ -178,7 +186,6 @@ BulletModel& BuildModel(const ModelLook& look, Transform& bullet, LookMaterials&
 
 // --- Track kinds ---
 
-
 struct BulletBlockSettings {
     Vector3 size{3, 2.5f, 0.4f};
 };
@@ -186,7 +193,6 @@ struct TargetSettings {
     float health = 20;
     Vector3 size{2, 2, 0.5f};
 };
-
 
 // A block or target as wide as two tracks at most.
 constexpr engine::Range kTargetSize[] = {engine::Range{0, kTrackWidth * 2, true}, engine::Above(0), engine::Above(0)};

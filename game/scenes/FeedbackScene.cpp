@@ -122,7 +122,7 @@ struct ClipEntry {
     const char* clip;
 };
 const ClipEntry kClips[] = {
-    {Audio::Success, "sfx_success"},     {Audio::Money, "sfx_money"},       {Audio::BreakObject, "sfx_break_object"},
+    {Audio::Success, "sfx_success"},      {Audio::Money, "sfx_money"},      {Audio::BreakObject, "sfx_break_object"},
     {Audio::GateEnter, "sfx_gate_enter"}, {Audio::GateHit, "sfx_gate_hit"}, {Audio::GatePlank, "sfx_gate_plank"},
     {Audio::GateBrick, "sfx_gate_brick"},
 };

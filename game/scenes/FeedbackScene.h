@@ -9,7 +9,9 @@
 #include "engine/scene/Template.h"
 #include "game/feedback/ParticleManager.h"
 
-namespace engine { class Transform; }
+namespace engine {
+class Transform;
+}
 
 namespace stackshot {
 
@@ -33,11 +35,11 @@ engine::Template PlusMoneyFX();
 struct Burst {
     std::string name;
     engine::Color color;
-    int count = 12;            // particles, all at once
-    float speed = 4;           // units per second, up to
-    float lifetime = 0.5f;     // seconds, up to
-    float size = 0.25f;        // up to
-    float gravity = 0;         // times the gravity of the world
+    int count = 12;         // particles, all at once
+    float speed = 4;        // units per second, up to
+    float lifetime = 0.5f;  // seconds, up to
+    float size = 0.25f;     // up to
+    float gravity = 0;      // times the gravity of the world
 };
 engine::Template PooledBurst(const Burst& look);
 

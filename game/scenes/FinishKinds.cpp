@@ -34,19 +34,18 @@ using engine::Vector3;
 // A hexagon's depth from flat side to flat side, per unit of its width across corners.
 constexpr float kFlatPerCorner = 0.8660254f;
 
-
 // --- The finish field ---
 
 struct FinishFieldSettings {
     int rows = 6;
-    int columns = 5;            // hexagons in a row (staggered: odd rows one fewer)
-    float hexagonSize = 2;      // across the track, flat side to flat side
+    int columns = 5;        // hexagons in a row (staggered: odd rows one fewer)
+    float hexagonSize = 2;  // across the track, flat side to flat side
     float hexagonHeight = 2;
-    float rowSpacing = 0;       // 0: the rows touch, honeycomb-like
-    bool staggered = true;      // odd rows shifted half a hexagon
-    int health = 5;             // the first row's
-    int healthGrowth = 5;       // added per row
-    std::vector<int> healths;   // per row, instead of health and growth
+    float rowSpacing = 0;         // 0: the rows touch, honeycomb-like
+    bool staggered = true;        // odd rows shifted half a hexagon
+    int health = 5;               // the first row's
+    int healthGrowth = 5;         // added per row
+    std::vector<int> healths;     // per row, instead of health and growth
     std::vector<bool> greenRows;  // per row; unset: alternating, the first green
 
     int RowHealth(int row) const { return healths.empty() ? health + healthGrowth * row : healths[row]; }
@@ -60,24 +59,42 @@ constexpr int kMaxHealth = 100000000, kMaxHealthGrowth = 1000000;  // the last r
 const std::vector<engine::FieldRule<FinishFieldSettings>>& FinishFieldFields() {
     using S = FinishFieldSettings;
     static const std::vector<engine::FieldRule<S>> rules = {
-        {.name = "rows", .member = &S::rows, .purpose = "rows of hexagons (default with `healths`: one per entry)",
+        {.name = "rows",
+         .member = &S::rows,
+         .purpose = "rows of hexagons (default with `healths`: one per entry)",
          .range = engine::Between(1, kMaxRows)},
-        {.name = "columns", .member = &S::columns, .purpose = "hexagons in a row (staggered: at least 2, odd rows one fewer)",
+        {.name = "columns",
+         .member = &S::columns,
+         .purpose = "hexagons in a row (staggered: at least 2, odd rows one fewer)",
          .range = engine::Between(1, kMaxColumns)},
-        {.name = "hexagonSize", .member = &S::hexagonSize, .purpose = "a hexagon across the track, flat side to flat side",
+        {.name = "hexagonSize",
+         .member = &S::hexagonSize,
+         .purpose = "a hexagon across the track, flat side to flat side",
          .range = engine::Above(0)},
-        {.name = "hexagonHeight", .member = &S::hexagonHeight, .purpose = "how high a hexagon stands",
+        {.name = "hexagonHeight",
+         .member = &S::hexagonHeight,
+         .purpose = "how high a hexagon stands",
          .range = engine::Above(0)},
-        {.name = "rowSpacing", .member = &S::rowSpacing, .purpose = "distance between rows (0: they touch)",
+        {.name = "rowSpacing",
+         .member = &S::rowSpacing,
+         .purpose = "distance between rows (0: they touch)",
          .range = engine::AtLeast(0)},
         {.name = "staggered", .member = &S::staggered, .purpose = "whether odd rows are shifted half a hexagon"},
-        {.name = "health", .member = &S::health, .purpose = "the first row's hits to blow a hexagon up",
+        {.name = "health",
+         .member = &S::health,
+         .purpose = "the first row's hits to blow a hexagon up",
          .range = engine::Between(1, kMaxHealth)},
-        {.name = "healthGrowth", .member = &S::healthGrowth, .purpose = "hits each row adds to the one before",
+        {.name = "healthGrowth",
+         .member = &S::healthGrowth,
+         .purpose = "hits each row adds to the one before",
          .range = engine::Between(0, kMaxHealthGrowth)},
-        {.name = "healths", .member = &S::healths, .purpose = "each row's hits, one per row, instead of the two above",
+        {.name = "healths",
+         .member = &S::healths,
+         .purpose = "each row's hits, one per row, instead of the two above",
          .range = engine::Between(1, kMaxHealth)},
-        {.name = "greenRows", .member = &S::greenRows, .purpose = "each row green or not, one per row (none: alternating, the first green)"},
+        {.name = "greenRows",
+         .member = &S::greenRows,
+         .purpose = "each row green or not, one per row (none: alternating, the first green)"},
     };
     return rules;
 }
@@ -163,8 +180,8 @@ GameObject& BuildFinishField(const PlacedObject& o, const FinishFieldSettings& s
         const int count = shifted ? s.columns - 1 : s.columns;
         for (int c = 0; c < count; ++c) {
             const float x = (static_cast<float>(c) - static_cast<float>(count - 1) / 2) * s.hexagonSize;
-            BuildHexagon(row.transform(), "Hexagon" + std::to_string(r + 1) + "_" + std::to_string(c + 1), x,
-                         s.RowHealth(r), s.RowGreen(r), s);
+            BuildHexagon(row.transform(), "Hexagon" + std::to_string(r + 1) + "_" + std::to_string(c + 1), x, s.RowHealth(r),
+                         s.RowGreen(r), s);
         }
     }
     auto& manager = go.AddComponent<FinishManager>();
@@ -187,13 +204,19 @@ constexpr engine::Range kInFront[] = {{}, {}, engine::Above(0)};
 const std::vector<engine::FieldRule<WeaponEvolveSettings>>& WeaponEvolveFields() {
     using S = WeaponEvolveSettings;
     static const std::vector<engine::FieldRule<S>> rules = {
-        {.name = "health", .member = &S::health, .purpose = "damage that completes it and starts the next weapon step",
+        {.name = "health",
+         .member = &S::health,
+         .purpose = "damage that completes it and starts the next weapon step",
          .range = engine::AtLeast(0)},
         {.name = "size", .member = &S::size, .purpose = "the crystal block's size", .range = engine::Above(0)},
-        {.name = "reachWidth", .member = &S::reachWidth,
-         .purpose = "width across the track in which the runner passing its front reaches it", .range = engine::Above(0)},
-        {.name = "screenMoveOffset", .member = &S::screenMoveOffset,
-         .purpose = "where its pieces fly to, from the camera (z: the depth in front of it)", .coordinates = kInFront},
+        {.name = "reachWidth",
+         .member = &S::reachWidth,
+         .purpose = "width across the track in which the runner passing its front reaches it",
+         .range = engine::Above(0)},
+        {.name = "screenMoveOffset",
+         .member = &S::screenMoveOffset,
+         .purpose = "where its pieces fly to, from the camera (z: the depth in front of it)",
+         .coordinates = kInFront},
     };
     return rules;
 }

@@ -67,15 +67,23 @@ GateType TypeNamed(const std::string& name) {
 const std::vector<engine::FieldRule<GateSettings>>& GateFields() {
     using S = GateSettings;
     static const std::vector<engine::FieldRule<S>> rules = {
-        {.name = "gateType", .member = &S::gateTypeName, .required = true, .purpose = "what passing the gate raises",
+        {.name = "gateType",
+         .member = &S::gateTypeName,
+         .required = true,
+         .purpose = "what passing the gate raises",
          .oneOf = kGateTypeNames},
         {.name = "value", .member = &S::value, .required = true, .purpose = "what it adds at first"},
         {.name = "increaseRate", .member = &S::increaseRate, .purpose = "what each hit adds to the value"},
-        {.name = "increaseByDamage", .member = &S::increaseByDamage,
+        {.name = "increaseByDamage",
+         .member = &S::increaseByDamage,
          .purpose = "whether a hit adds its damage instead of the rate"},
-        {.name = "plankHealth", .member = &S::plankHealth, .purpose = "hits the planks in front take (0: none)",
+        {.name = "plankHealth",
+         .member = &S::plankHealth,
+         .purpose = "hits the planks in front take (0: none)",
          .range = engine::AtLeast(0)},
-        {.name = "brickHealth", .member = &S::brickHealth, .purpose = "hits the brick wall in front takes (0: none)",
+        {.name = "brickHealth",
+         .member = &S::brickHealth,
+         .purpose = "hits the brick wall in front takes (0: none)",
          .range = engine::AtLeast(0)},
     };
     return rules;
@@ -84,10 +92,15 @@ const std::vector<engine::FieldRule<GateSettings>>& GateFields() {
 const std::vector<engine::FieldRule<HighGateSettings>>& HighGateFields() {
     using S = HighGateSettings;
     static const std::vector<engine::FieldRule<S>> rules = {
-        {.name = "gateType", .member = &S::gateTypeName, .required = true, .purpose = "what touching the gate raises",
+        {.name = "gateType",
+         .member = &S::gateTypeName,
+         .required = true,
+         .purpose = "what touching the gate raises",
          .oneOf = kGateTypeNames},
         {.name = "value", .member = &S::value, .required = true, .purpose = "what it adds"},
-        {.name = "height", .member = &S::height, .purpose = "how high it stands: only a tower this tall touches it",
+        {.name = "height",
+         .member = &S::height,
+         .purpose = "how high it stands: only a tower this tall touches it",
          .range = engine::AtLeast(HighGate::MinHeight)},
     };
     return rules;
@@ -113,11 +126,11 @@ std::vector<engine::FieldDoc> GatePairDocs() {
 // --- The gate ---
 
 constexpr float kGateWidth = 4.4f;
-constexpr float kOpening = 4;        // height of the opening under the bar
+constexpr float kOpening = 4;  // height of the opening under the bar
 constexpr float kBarHeight = 0.9f;
 constexpr float kFrameTop = kOpening + kBarHeight;
-constexpr float kPlankZ = -1.7f;     // the barrier stands in front of the wall...
-constexpr float kWallZ = -0.9f;      // ...which stands in front of the gate
+constexpr float kPlankZ = -1.7f;       // the barrier stands in front of the wall...
+constexpr float kWallZ = -0.9f;        // ...which stands in front of the gate
 constexpr float kTriggerDepth = 2.4f;  // from in front of the planks to just behind the frame
 constexpr int kPlankCount = 7;
 // Rows of the brick wall, bottom up: 31 bricks.
@@ -147,9 +160,9 @@ void BuildFrame(GameObject& go, Gate& gate) {
     auto& panel = GameObject::Create("Panel", &frame.transform());
     panel.transform().SetLocalPosition({0, 0.03f, -kTriggerDepth / 2 + 0.4f});
     auto& bar = GameObject::Create("Bar", &frame.transform());
-    gate.gateRenderers = {&Recoloured(panel, MeshKind::Plane, {kGateWidth, 1, kTriggerDepth}, {}),
-                          &Recoloured(bar, MeshKind::Box, {kGateWidth + 0.5f, kBarHeight, 0.3f},
-                                      {0, kOpening + kBarHeight / 2, 0})};
+    gate.gateRenderers = {
+        &Recoloured(panel, MeshKind::Plane, {kGateWidth, 1, kTriggerDepth}, {}),
+        &Recoloured(bar, MeshKind::Box, {kGateWidth + 0.5f, kBarHeight, 0.3f}, {0, kOpening + kBarHeight / 2, 0})};
     gate.gateNameText = &Label(frame, "GateName", {0, kOpening + kBarHeight / 2, -0.2f}, 8);
     gate.gateNameText->maxWidth = kGateWidth;
 }
@@ -222,8 +235,7 @@ GameObject& BuildGate(const PlacedObject& o, const GateSettings& s, Transform& r
 
 GameObject& BuildGatePair(const PlacedObject& o, const GatePairSettings& s, Transform& root) {
     auto& go = PlaceInactive(o, root);
-    for (auto [name, x, settings] :
-         {std::tuple{"LeftGate", -kPairOffset, &s.left}, {"RightGate", kPairOffset, &s.right}}) {
+    for (auto [name, x, settings] : {std::tuple{"LeftGate", -kPairOffset, &s.left}, {"RightGate", kPairOffset, &s.right}}) {
         auto& side = GameObject::Create(name, &go.transform());
         side.transform().SetLocalPosition({x, 0, 0});
         BuildGateOn(side, *settings);
@@ -307,8 +319,9 @@ void RegisterGateTrackKinds() {
             r.Object("right", [&](const JsonReader& side) { ReadGate(side, r, s.right); });
         },
         GatePairDocs());
-    RegisterBuiltKind<HighGateSettings>("HighGate", BuildHighGate, HighGateFields(),
-                                        [](const JsonReader&, HighGateSettings& s) { s.gateType = TypeNamed(s.gateTypeName); });
+    RegisterBuiltKind<HighGateSettings>(
+        "HighGate", BuildHighGate, HighGateFields(),
+        [](const JsonReader&, HighGateSettings& s) { s.gateType = TypeNamed(s.gateTypeName); });
 }
 
 }  // namespace stackshot

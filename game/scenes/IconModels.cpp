@@ -68,7 +68,8 @@ IconModel FireRate() {
 IconModel Income() {
     IconModel m{{}, Quaternion::Euler(28, 0, 0)};
     for (int i = 0; i < 4; ++i)
-        m.parts.push_back(Piece(MeshKind::Cylinder, {0.06f * static_cast<float>(i % 2), -0.36f + 0.2f * static_cast<float>(i), 0},
+        m.parts.push_back(Piece(MeshKind::Cylinder,
+                                {0.06f * static_cast<float>(i % 2), -0.36f + 0.2f * static_cast<float>(i), 0},
                                 {0.86f, 0.17f, 0.86f}, i % 2 ? 0xffca28 : 0xffb300));
     return m;
 }
@@ -82,7 +83,8 @@ IconModel Gear() {
     for (int i = 0; i < kTeeth; ++i) {
         const float degrees = 360.0f * static_cast<float>(i) / kTeeth;
         const Quaternion q = Quaternion::Euler(0, 0, degrees);
-        m.parts.push_back({MeshKind::Box, Matrix4::TRS(q * Vector3{0, 0.4f, 0}, q, {0.2f, 0.24f, 0.2f}), Color::FromRgb(0xeceff1)});
+        m.parts.push_back(
+            {MeshKind::Box, Matrix4::TRS(q * Vector3{0, 0.4f, 0}, q, {0.2f, 0.24f, 0.2f}), Color::FromRgb(0xeceff1)});
     }
     return m;
 }

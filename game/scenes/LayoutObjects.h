@@ -51,10 +51,8 @@ engine::BlobShadow& GroundShadow(engine::GameObject& go, float radius, float dar
 // Registers a kind whose object (built inactive by `build`) wakes once it is complete.
 // `fields` lists what `read` reads, for the guide.
 template <class T>
-void RegisterBuiltKind(std::string name,
-                       engine::GameObject& (*build)(const PlacedObject&, const T&, engine::Transform&),
-                       std::function<void(const engine::JsonReader&, T&)> read,
-                       std::vector<engine::FieldDoc> fields = {});
+void RegisterBuiltKind(std::string name, engine::GameObject& (*build)(const PlacedObject&, const T&, engine::Transform&),
+                       std::function<void(const engine::JsonReader&, T&)> read, std::vector<engine::FieldDoc> fields = {});
 
 // Registers a kind whose fields are read by its rule table (engine/assets/FieldRules.h),
 // each problem naming the object, and listed by it in the guide; `check` then
@@ -66,8 +64,7 @@ void RegisterRuledKind(std::string name, std::function<void(const PlacedObject&,
                        const std::vector<engine::FieldRule<T>>& rules, KindCheck<T> check = {});
 // The same for a kind built inactive, as RegisterBuiltKind.
 template <class T>
-void RegisterBuiltKind(std::string name,
-                       engine::GameObject& (*build)(const PlacedObject&, const T&, engine::Transform&),
+void RegisterBuiltKind(std::string name, engine::GameObject& (*build)(const PlacedObject&, const T&, engine::Transform&),
                        const std::vector<engine::FieldRule<T>>& rules, KindCheck<T> check = {});
 
 }  // namespace stackshot
@@ -77,10 +74,8 @@ void RegisterBuiltKind(std::string name,
 namespace stackshot {
 
 template <class T>
-void RegisterBuiltKind(std::string name,
-                       engine::GameObject& (*build)(const PlacedObject&, const T&, engine::Transform&),
-                       std::function<void(const engine::JsonReader&, T&)> read,
-                       std::vector<engine::FieldDoc> fields) {
+void RegisterBuiltKind(std::string name, engine::GameObject& (*build)(const PlacedObject&, const T&, engine::Transform&),
+                       std::function<void(const engine::JsonReader&, T&)> read, std::vector<engine::FieldDoc> fields) {
     RegisterLayoutKind<T>(
         std::move(name),
         [build](const PlacedObject& o, const T& s, engine::Transform& root) { build(o, s, root).SetActive(true); },
@@ -100,13 +95,12 @@ void RegisterRuledKind(std::string name, std::function<void(const PlacedObject&,
 }
 
 template <class T>
-void RegisterBuiltKind(std::string name,
-                       engine::GameObject& (*build)(const PlacedObject&, const T&, engine::Transform&),
+void RegisterBuiltKind(std::string name, engine::GameObject& (*build)(const PlacedObject&, const T&, engine::Transform&),
                        const std::vector<engine::FieldRule<T>>& rules, KindCheck<T> check) {
     RegisterRuledKind<T>(
         std::move(name),
-        [build](const PlacedObject& o, const T& s, engine::Transform& root) { build(o, s, root).SetActive(true); },
-        rules, std::move(check));
+        [build](const PlacedObject& o, const T& s, engine::Transform& root) { build(o, s, root).SetActive(true); }, rules,
+        std::move(check));
 }
 
 }  // namespace stackshot

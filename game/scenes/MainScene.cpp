@@ -45,7 +45,6 @@ using engine::Transform;
 using engine::Vector2;
 using namespace palette;
 
-
 // A full-screen cover whose alpha a tween animation drives from `from` to `to`.
 engine::TweenAnimation& Fade(const std::string& name, Transform& parent, float from, float to, float duration) {
     auto& go = ui::Fill(name, parent);

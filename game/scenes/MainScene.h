@@ -1,7 +1,9 @@
 #pragma once
 // The main scene "Game": managers, the runner, the cameras and the user
 // interface. Templates are code; tuning comes from the content's assets.
-namespace engine { class AssetDatabase; }
+namespace engine {
+class AssetDatabase;
+}
 
 namespace stackshot {
 

@@ -41,7 +41,6 @@ using engine::Transform;
 using engine::Vector2;
 using namespace palette;
 
-
 constexpr const char* kAdminPanelName = "AdminPanel";  // built with the services, after the menus
 constexpr const char* kTutorialGameStartChannel = "onTutorialGameStart";
 constexpr const char* kFirstTutorialChannel = "onFirstTutorialShowed";
@@ -119,15 +118,14 @@ void BuildUpgradeButton(Transform& block, UpgradePart& part, float x, Color colo
     auto& button = go.AddComponent<engine::Button>();
     auto& upgrade = go.AddComponent<UpgradeButton>();
     upgrade.upgradePart = &part;
-    upgrade.upgradeName = &ui::Label("Name", go.transform(), {0.5f, 1}, {0, -22}, {150, 32}, part.UpgradeName(), 24,
-                                     Color::White());
+    upgrade.upgradeName =
+        &ui::Label("Name", go.transform(), {0.5f, 1}, {0, -22}, {150, 32}, part.UpgradeName(), 24, Color::White());
     auto& icon = Panel("Icon", go.transform(), {0.5f, 0.5f}, {0, 26}, {84, 84}, Color::White());
     icon.GetComponent<engine::Image>()->sprite = part.Icon();
     upgrade.iconImage = icon.GetComponent<engine::Image>();
     upgrade.levelText = &ui::Label("Level", go.transform(), {0.5f, 0.5f}, {0, -40}, {150, 30}, "Level 1", 24, kInk);
     auto& pill = Panel("PricePill", go.transform(), {0.5f, 0}, {0, 30}, {140, 48}, kGreen);
-    upgrade.currencyText = &ui::Label("Price", pill.transform(), {0.5f, 0.5f}, {0, 0}, {132, 44}, "$0", 28,
-                                      Color::White());
+    upgrade.currencyText = &ui::Label("Price", pill.transform(), {0.5f, 0.5f}, {0, 0}, {132, 44}, "$0", 28, Color::White());
     // While too expensive: the price greys out, a veil covers the button and
     // the icon shows its grey face.
     auto& greyPill = Panel("PriceDisabled", pill.transform(), {0.5f, 0.5f}, {0, 0}, {140, 48}, kGrey, false);
@@ -147,8 +145,7 @@ void BuildEvolutionProgress(Transform& block, std::vector<GameObject*>& roots) {
     ui::AddImage(go, Color(0, 0, 0, 0.3f), false);
     auto& icons = go.AddComponent<EvolutionIcon>();
     auto icon = [&go](const char* name, float x, engine::Image*& face, engine::Image*& grey) -> engine::Image& {
-        auto& plate = Panel(std::string(name) + "Plate", go.transform(), {x, 0.5f}, {0, 0}, {76, 76},
-                            Color(1, 1, 1, 0.85f));
+        auto& plate = Panel(std::string(name) + "Plate", go.transform(), {x, 0.5f}, {0, 0}, {76, 76}, Color(1, 1, 1, 0.85f));
         auto& back = Panel(std::string(name) + "Grey", plate.transform(), {0.5f, 0.5f}, {0, 0}, {68, 68}, Color::White());
         grey = back.GetComponent<engine::Image>();
         auto& front = Panel(name, plate.transform(), {0.5f, 0.5f}, {0, 0}, {68, 68}, Color::White());
@@ -183,8 +180,7 @@ void BuildUpgradeButtons(Transform& block, std::vector<GameObject*>& roots) {
     for (const auto& track : kTracks) {
         if (auto* part = FindUpgradeBySaveKey(engine::AssetDatabase::Main(), track.saveKey))
             BuildUpgradeButton(block, *part, x, track.color, roots);
-        else
-            engine::Log::Error(std::string("Menu: no upgrade track stored under \"") + track.saveKey + "\"");
+        else engine::Log::Error(std::string("Menu: no upgrade track stored under \"") + track.saveKey + "\"");
         x += kStep;
     }
 }
@@ -227,8 +223,8 @@ void BuildSettings(Transform& canvas, Transform& safe, std::vector<GameObject*>&
     auto* vibration = window.transform().Find("VibrationToggle");
     sound->gameObject().GetComponent<engine::Button>()->onClick.AddListener([&menu] { menu.ToggleSound(); });
     vibration->gameObject().GetComponent<engine::Button>()->onClick.AddListener([&menu] { menu.ToggleHaptic(); });
-    auto& restart = ui::MakeButton("SettingsRestartButton", window.transform(), {0.5f, 0.5f}, {0, -140}, {420, 110},
-                                   kOrange, "RESTART");
+    auto& restart =
+        ui::MakeButton("SettingsRestartButton", window.transform(), {0.5f, 0.5f}, {0, -140}, {420, 110}, kOrange, "RESTART");
     restart.onClick.AddListener([&menu] { menu.RestartLevel(); });
     auto& close = ui::MakeButton("SettingsCloseButton", window.transform(), {1, 1}, {-10, -10}, {84, 84}, kRed, "X", 44);
     close.onClick.AddListener([&menu] { menu.CloseSettingsPanel(); });

@@ -4,7 +4,9 @@
 // and free-places count.
 #include "engine/math/Vector.h"
 
-namespace engine { class Transform; }
+namespace engine {
+class Transform;
+}
 
 namespace stackshot {
 

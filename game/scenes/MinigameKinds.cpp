@@ -57,12 +57,18 @@ struct AmphoraStackSettings {
 const std::vector<engine::FieldRule<AmphoraStackSettings>>& AmphoraStackFields() {
     using S = AmphoraStackSettings;
     static const std::vector<engine::FieldRule<S>> rules = {
-        {.name = "health", .member = &S::health, .purpose = "damage the stack takes, which is the capacity it pays",
+        {.name = "health",
+         .member = &S::health,
+         .purpose = "damage the stack takes, which is the capacity it pays",
          .range = engine::Above(0)},
         {.name = "jars", .member = &S::jars, .purpose = "jars in the stack", .range = engine::Between(1, kMaxJars)},
-        {.name = "piecesPerJar", .member = &S::piecesPerJar, .purpose = "pieces each jar breaks into",
+        {.name = "piecesPerJar",
+         .member = &S::piecesPerJar,
+         .purpose = "pieces each jar breaks into",
          .range = engine::Between(1, kMaxPiecesPerJar)},
-        {.name = "breakForce", .member = &S::breakForce, .purpose = "push that throws the pieces off",
+        {.name = "breakForce",
+         .member = &S::breakForce,
+         .purpose = "push that throws the pieces off",
          .range = engine::AtLeast(0)},
     };
     return rules;
@@ -80,8 +86,8 @@ void BuildShell(GameObject& fractured, int count) {
         const float step = 360.0f / static_cast<float>(inRing);
         const float yaw = static_cast<float>(i % kPiecesPerRing) * step + (ring % 2 ? step / 2 : 0);
         const float rad = yaw * std::numbers::pi_v<float> / 180.0f;
-        const float width = inRing >= 3 ? 2 * radius * std::sin(std::numbers::pi_v<float> / static_cast<float>(inRing))
-                                        : kJarWidth * 0.8f;
+        const float width =
+            inRing >= 3 ? 2 * radius * std::sin(std::numbers::pi_v<float> / static_cast<float>(inRing)) : kJarWidth * 0.8f;
         auto& piece = GameObject::Create("Piece" + std::to_string(i + 1), &fractured.transform());
         piece.transform().SetLocalPosition(
             {std::sin(rad) * radius, (static_cast<float>(ring) + 0.5f) * ringHeight, std::cos(rad) * radius});
@@ -156,7 +162,9 @@ const std::vector<engine::FieldRule<MinigameAreaSettings>>& MinigameAreaFields()
     using S = MinigameAreaSettings;
     static const std::vector<engine::FieldRule<S>> rules = {
         {.name = "header", .member = &S::header, .purpose = "the word the area's sign shows after the count"},
-        {.name = "bandLength", .member = &S::bandLength, .purpose = "how far back beside the track the band runs",
+        {.name = "bandLength",
+         .member = &S::bandLength,
+         .purpose = "how far back beside the track the band runs",
          .range = engine::Above(0)},
     };
     return rules;

@@ -1,7 +1,9 @@
 #pragma once
 // The main scene's stats and stat text: PlayerStats with its four upgrade
 // tracks, and the floating text indicator over the runner.
-namespace engine { class Transform; }
+namespace engine {
+class Transform;
+}
 
 namespace stackshot {
 

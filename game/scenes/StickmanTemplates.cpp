@@ -60,7 +60,7 @@ struct WeaponPart {
 };
 constexpr int kMaxWeaponParts = 3;
 struct WeaponLook {
-    float muzzle;  // how far ahead of the hand the shot leaves
+    float muzzle;     // how far ahead of the hand the shot leaves
     bool hideOnFire;  // thrown weapons leave the hand with the shot
     WeaponPart parts[kMaxWeaponParts];
 };
@@ -69,39 +69,50 @@ constexpr int kWood = 0x8d5a2b, kSteel = 0xcfd8dc, kGunMetal = 0x2b3138, kStone 
 // changes where bullets start.
 constexpr WeaponLook kWeaponLooks[Weapon::kTypeCount] = {
     {0.22f, true, {{MeshKind::Sphere, {0.3f, 0.27f, 0.3f}, {0, 0, 0.1f}, kStone}}},  // Stone
-    {0.55f, true,
+    {0.55f,
+     true,
      {{MeshKind::Box, {0.06f, 0.06f, 0.62f}, {0, 0, 0.27f}, kWood},  // Axe: the haft
       {MeshKind::Box, {0.05f, 0.3f, 0.2f}, {0, 0.08f, 0.5f}, kSteel}}},
-    {1.2f, true,
+    {1.2f,
+     true,
      {{MeshKind::Box, {0.05f, 0.05f, 1.25f}, {0, 0, 0.55f}, kWood},  // Spear
       {MeshKind::Sphere, {0.1f, 0.1f, 0.3f}, {0, 0, 1.2f}, kSteel}}},
-    {0.12f, false,
+    {0.12f,
+     false,
      {{MeshKind::Capsule, {0.07f, 0.9f, 0.07f}, {0, 0, 0.14f}, kWood},  // Bow: the stave and its string
       {MeshKind::Box, {0.015f, 0.86f, 0.015f}, {0, 0, 0.02f}, 0xf5f5f5}}},
-    {0.45f, false,
+    {0.45f,
+     false,
      {{MeshKind::Box, {0.1f, 0.1f, 0.6f}, {0, 0, 0.22f}, kWood},  // Crossbow: the stock and the bow
       {MeshKind::Box, {0.66f, 0.06f, 0.07f}, {0, 0, 0.42f}, kGunMetal}}},
-    {0.25f, true,
+    {0.25f,
+     true,
      {{MeshKind::Box, {0.34f, 0.03f, 0.09f}, {0, 0, 0.12f}, kSteel},  // Shuriken: a cross of blades
       {MeshKind::Box, {0.09f, 0.03f, 0.34f}, {0, 0, 0.12f}, kSteel}}},
-    {0.8f, false,
+    {0.8f,
+     false,
      {{MeshKind::Box, {0.09f, 0.09f, 0.62f}, {0, 0.02f, 0.5f}, kGunMetal},  // Shotgun
       {MeshKind::Box, {0.1f, 0.15f, 0.34f}, {0, -0.02f, 0.05f}, kWood}}},
-    {0.3f, false,
+    {0.3f,
+     false,
      {{MeshKind::Box, {0.07f, 0.09f, 0.32f}, {0, 0.03f, 0.15f}, 0xb0bec5},  // Revolver: barrel and grip
       {MeshKind::Box, {0.07f, 0.17f, 0.08f}, {0, -0.06f, 0}, kWood}}},
-    {0.75f, false,
+    {0.75f,
+     false,
      {{MeshKind::Box, {0.1f, 0.15f, 0.75f}, {0, 0.02f, 0.33f}, 0x4e342e},  // Thompson: body, drum, barrel
       {MeshKind::Cylinder, {0.2f, 0.08f, 0.2f}, {0, -0.1f, 0.3f}, kGunMetal},
       {MeshKind::Box, {0.05f, 0.05f, 0.2f}, {0, 0.04f, 0.72f}, kGunMetal}}},
-    {0.85f, false,
+    {0.85f,
+     false,
      {{MeshKind::Box, {0.08f, 0.14f, 0.85f}, {0, 0.02f, 0.38f}, kGunMetal},  // M16: body, magazine, sight
       {MeshKind::Box, {0.06f, 0.22f, 0.08f}, {0, -0.12f, 0.36f}, 0x111111},
       {MeshKind::Box, {0.03f, 0.07f, 0.2f}, {0, 0.12f, 0.2f}, 0x111111}}},
-    {1.4f, true,
+    {1.4f,
+     true,
      {{MeshKind::Box, {0.05f, 0.05f, 1.4f}, {0, 0, 0.6f}, 0xeceff1},  // Javelin: a white shaft, a red point
       {MeshKind::Sphere, {0.09f, 0.09f, 0.32f}, {0, 0, 1.32f}, 0xe53935}}},
-    {0.7f, false,
+    {0.7f,
+     false,
      {{MeshKind::Box, {0.13f, 0.15f, 0.7f}, {0, 0, 0.3f}, 0x263238},  // SciFi: a dark body with a glowing core
       {MeshKind::Sphere, {0.2f, 0.2f, 0.2f}, {0, 0.08f, 0.2f}, 0xff4fd8},
       {MeshKind::Box, {0.08f, 0.08f, 0.22f}, {0, 0, 0.68f}, 0x18ffff}}},
@@ -138,11 +149,11 @@ void Limb(GameObject& figure, const char* name, Vector3 joint, Vector3 euler, fl
 void Figure(GameObject& body, float h, int colour) {
     auto& figure = GameObject::Create("Figure", &body.transform());
     const float limb = 0.085f * h;
-    Part(figure, MeshKind::Capsule, {0.24f * h, 0.37f * h, 0.2f * h}, {0, 0.6f * h, 0}, colour);  // torso
+    Part(figure, MeshKind::Capsule, {0.24f * h, 0.37f * h, 0.2f * h}, {0, 0.6f * h, 0}, colour);           // torso
     Part(figure, MeshKind::Sphere, {0.26f * h, 0.26f * h, 0.26f * h}, {0, 0.9f * h, 0}, Lighter(colour));  // head
     for (float side : {-1.0f, 1.0f}) {
-        Limb(figure, side < 0 ? "LegL" : "LegR", {0.065f * side * h, 0.47f * h, 0}, {0, 0, 6 * side}, limb,
-             0.49f * h, colour);
+        Limb(figure, side < 0 ? "LegL" : "LegR", {0.065f * side * h, 0.47f * h, 0}, {0, 0, 6 * side}, limb, 0.49f * h,
+             colour);
     }
     Limb(figure, "ArmL", {-0.14f * h, 0.76f * h, 0}, {0, 0, -14}, limb * 0.9f, 0.36f * h, colour);
     // Down to the weapon's grip, a little ahead of the body.
@@ -208,7 +219,6 @@ GameObject& BuildStickman(Transform* parent) {
 
 // --- The card ---
 
-
 struct CardSettings {
     int cardAge = 1;
     std::string cardTypeName = "Add";  // as content writes it, then
@@ -220,10 +230,14 @@ constexpr std::string_view kCardTypeNames[] = {"Add", "Replace"};
 const std::vector<engine::FieldRule<CardSettings>>& CardFields() {
     using S = CardSettings;
     static const std::vector<engine::FieldRule<S>> rules = {
-        {.name = "cardAge", .member = &S::cardAge, .purpose = "the age of the stickman the card gives",
+        {.name = "cardAge",
+         .member = &S::cardAge,
+         .purpose = "the age of the stickman the card gives",
          .range = engine::Between(1, Stickman::kAgeCount)},
-        {.name = "cardType", .member = &S::cardTypeName,
-         .purpose = "whether the stickman joins the tower or takes the place of one", .oneOf = kCardTypeNames},
+        {.name = "cardType",
+         .member = &S::cardTypeName,
+         .purpose = "whether the stickman joins the tower or takes the place of one",
+         .oneOf = kCardTypeNames},
     };
     return rules;
 }

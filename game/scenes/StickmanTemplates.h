@@ -2,7 +2,9 @@
 // The stickman, the tower on the runner and the "StickmanCard" track kind.
 #include "engine/scene/Template.h"
 
-namespace engine { class Transform; }
+namespace engine {
+class Transform;
+}
 
 namespace stackshot {
 

@@ -32,7 +32,6 @@ using engine::MeshKind;
 using engine::Transform;
 using engine::Vector3;
 
-
 struct MoneySettings {};
 struct ObstacleSettings {
     Vector3 size{2, 1.2f, 0.6f};
@@ -151,8 +150,8 @@ void EnemyFigure(GameObject& body) {
     Mesh(head, MeshKind::Sphere, {0.78f, 0.72f, 0.78f}, {0, 2.4f, 0}, Color::FromRgb(kHide));
     for (float side : {-1.0f, 1.0f}) {
         Mesh(head, MeshKind::Sphere, {0.15f, 0.12f, 0.1f}, {0.16f * side, 2.46f, -0.35f}, Color::FromRgb(kEyes));
-        TurnedPart(head, side < 0 ? "HornL" : "HornR", MeshKind::Capsule, {0.13f, 0.5f, 0.13f},
-                   {0.26f * side, 2.78f, 0}, {0, 0, -28 * side}, 0xf5f0e1);
+        TurnedPart(head, side < 0 ? "HornL" : "HornR", MeshKind::Capsule, {0.13f, 0.5f, 0.13f}, {0.26f * side, 2.78f, 0},
+                   {0, 0, -28 * side}, 0xf5f0e1);
     }
 }
 
@@ -215,10 +214,14 @@ const Rules<ObstacleSettings>& ObstacleFields() {
 const Rules<SpeedZoneSettings>& SpeedZoneFields() {
     using S = SpeedZoneSettings;
     static const Rules<S> rules = {
-        {.name = "speed", .member = &S::speed, .required = true,
+        {.name = "speed",
+         .member = &S::speed,
+         .required = true,
          .purpose = "the runner's forward speed on the zone; 0 stops it until something runs it again",
          .range = engine::AtLeast(0)},
-        {.name = "length", .member = &S::length, .purpose = "how far the zone runs ahead of its position",
+        {.name = "length",
+         .member = &S::length,
+         .purpose = "how far the zone runs ahead of its position",
          .range = engine::Above(0)},
         {.name = "width", .member = &S::width, .purpose = "its width across the track", .range = engine::Above(0)},
     };
@@ -228,7 +231,9 @@ const Rules<SpeedZoneSettings>& SpeedZoneFields() {
 const Rules<ForceBackSettings>& ForceBackFields() {
     using S = ForceBackSettings;
     static const Rules<S> rules = {
-        {.name = "jumpDistance", .member = &S::jumpDistance, .purpose = "how far back the pad throws the runner",
+        {.name = "jumpDistance",
+         .member = &S::jumpDistance,
+         .purpose = "how far back the pad throws the runner",
          .range = engine::AtLeast(0)},
         {.name = "jumpPower", .member = &S::jumpPower, .purpose = "height of that throw", .range = engine::AtLeast(0)},
         {.name = "jumpTime", .member = &S::jumpTime, .purpose = "seconds the throw takes", .range = engine::Above(0)},
@@ -249,7 +254,9 @@ const Rules<FinishLineSettings>& FinishLineFields() {
 const Rules<EnemySettings>& EnemyFields() {
     using S = EnemySettings;
     static const Rules<S> rules = {
-        {.name = "health", .member = &S::health, .purpose = "bullets it takes to fall, one point each",
+        {.name = "health",
+         .member = &S::health,
+         .purpose = "bullets it takes to fall, one point each",
          .range = engine::Between(1, Enemy::MaxHealth)},
         {.name = "carriesMoney", .member = &S::carriesMoney, .purpose = "whether it drops a money pickup when it falls"},
     };
@@ -259,7 +266,10 @@ const Rules<EnemySettings>& EnemyFields() {
 const Rules<FloorSettings>& FloorFields() {
     using S = FloorSettings;
     static const Rules<S> rules = {
-        {.name = "length", .member = &S::length, .required = true, .purpose = "how far it runs ahead of its position",
+        {.name = "length",
+         .member = &S::length,
+         .required = true,
+         .purpose = "how far it runs ahead of its position",
          .range = engine::Above(0)},
         {.name = "width", .member = &S::width, .purpose = "its width across the track", .range = engine::Above(0)},
     };

@@ -9,8 +9,8 @@
 
 namespace stackshot::ui {
 
-engine::GameObject& Rect(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
-                         engine::Vector2 offset, engine::Vector2 size, bool active, engine::Vector2 pivot) {
+engine::GameObject& Rect(const std::string& name, engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 offset,
+                         engine::Vector2 size, bool active, engine::Vector2 pivot) {
     auto& go = engine::GameObject::Create(name, &parent, active);
     auto& r = go.AddComponent<engine::UIRect>();
     r.anchorMin = r.anchorMax = anchor;
@@ -52,8 +52,8 @@ engine::Text& Label(const std::string& name, engine::Transform& parent, engine::
 }
 
 engine::Button& MakeButton(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
-                           engine::Vector2 offset, engine::Vector2 size, engine::Color color,
-                           const std::string& caption, int fontSize) {
+                           engine::Vector2 offset, engine::Vector2 size, engine::Color color, const std::string& caption,
+                           int fontSize) {
     auto& go = Rect(name, parent, anchor, offset, size);
     AddImage(go, color);
     auto& button = go.AddComponent<engine::Button>();

@@ -186,8 +186,7 @@ void Bullet::PlayHitParticle(engine::Transform* hittedTransform) {
     const engine::Vector3 here = transform().position();
     if (effect.sticks)
         particles->PlayParticle(effect.type, atPiece ? target->position() : here, transform().rotation(), target);
-    else
-        particles->PlayParticle(effect.type, here);
+    else particles->PlayParticle(effect.type, here);
 }
 
 }  // namespace stackshot

@@ -25,7 +25,7 @@ class IDamageable;
 
 class Bullet : public engine::Component {
 public:
-    engine::Collider* col = nullptr;  // the trigger volume; on while flying
+    engine::Collider* col = nullptr;                        // the trigger volume; on while flying
     std::array<BulletModel*, Weapon::kTypeCount> models{};  // by Weapon::Types value
     float damage = 1;
 

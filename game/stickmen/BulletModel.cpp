@@ -22,8 +22,8 @@ void BulletModel::Activate() {
     model->transform().SetLocalScale({0.1f, 0.1f, 0.1f});
     const float time = Tuning().BulletScaleUpTime;
     scaleTween.Kill();
-    scaleTween = engine::tween::Scale(model->transform(), engine::Vector3{1, 1, 1}, time)
-                     .SetEase(engine::tween::Ease::OutCubic);
+    scaleTween =
+        engine::tween::Scale(model->transform(), engine::Vector3{1, 1, 1}, time).SetEase(engine::tween::Ease::OutCubic);
 }
 
 void BulletModel::Deactivate() {

@@ -30,7 +30,6 @@ public:
     void Init();
 
 private:
-
     std::vector<engine::ParticleSystem*> particles;
     bool initialized = false;
     engine::tween::Tween scaleTween;

@@ -6,7 +6,9 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
-namespace engine { class Transform; }
+namespace engine {
+class Transform;
+}
 
 namespace stackshot {
 

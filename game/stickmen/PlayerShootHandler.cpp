@@ -16,9 +16,7 @@ float CurrentFireRate() {
     return stats ? stats->FireRate() : PlayerStats::MaxFireRate;
 }
 
-float SpreadYaw() {
-    return static_cast<float>(Tuning().BulletRotation);
-}
+float SpreadYaw() { return static_cast<float>(Tuning().BulletRotation); }
 
 }  // namespace
 

@@ -17,9 +17,9 @@ class PlayerShootHandler : public MonoSingleton<PlayerShootHandler> {
 public:
     ShootType shootType = ShootType::Single;
     engine::Transform* firePoint = nullptr;  // null: the handler's own transform
-    float baseFireRate = 2;    // kept for the editor's sake
-    float increaseRate = 0.1f;  // kept for the editor's sake
-    float decreaseRate = 0.1f;  // kept for the editor's sake
+    float baseFireRate = 2;                  // kept for the editor's sake
+    float increaseRate = 0.1f;               // kept for the editor's sake
+    float decreaseRate = 0.1f;               // kept for the editor's sake
 
     bool ShootEnabled() const { return shootEnable; }
     float Timer() const { return timer; }

@@ -28,9 +28,7 @@ void ShotStats::Hit(const std::type_info& receiver) {
     Get().hits_.emplace_back(&receiver, 1);
 }
 
-std::string ShotStats::KindName(const std::type_info& receiver) {
-    return engine::ClassName(receiver);
-}
+std::string ShotStats::KindName(const std::type_info& receiver) { return engine::ClassName(receiver); }
 
 std::vector<std::pair<std::string, long>> ShotStats::Hits() {
     std::vector<std::pair<std::string, long>> out;

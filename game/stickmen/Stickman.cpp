@@ -146,9 +146,10 @@ void Stickman::Die() {
     if (auto* manager = StickmanManager::Instance()) manager->Remove(*this);
     isDead = true;
     auto* animations = StickmanAnimations::Instance();
-    if (animations) animations->GoBack(*this, [self = engine::Ref<Stickman>(this)] {
-        if (self) self->gameObject().SetActive(false);
-    });
+    if (animations)
+        animations->GoBack(*this, [self = engine::Ref<Stickman>(this)] {
+            if (self) self->gameObject().SetActive(false);
+        });
     else gameObject().SetActive(false);
 }
 

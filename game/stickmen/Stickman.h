@@ -7,7 +7,9 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenHandle.h"
 
-namespace engine { class Transform; }
+namespace engine {
+class Transform;
+}
 
 namespace stackshot {
 

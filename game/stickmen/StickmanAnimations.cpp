@@ -41,8 +41,9 @@ Vector3 TowerScale() {
 
 void StickmanAnimations::ScaleFromZero(Stickman& stickman, Callback onComplete) {
     stickman.transform().SetLocalScale({});
-    engine::tween::Scale(stickman.transform(), TowerScale(), kScaleFromZeroSeconds)
-        .OnComplete([fn = std::move(onComplete)] { Call(fn); });
+    engine::tween::Scale(stickman.transform(), TowerScale(), kScaleFromZeroSeconds).OnComplete([fn = std::move(onComplete)] {
+        Call(fn);
+    });
 }
 
 void StickmanAnimations::FixScale(Stickman& stickman, Callback onComplete) {

@@ -98,8 +98,8 @@ float StickmanAnimatorHandler::GetFireNormalizedTime() const {
 
 void StickmanAnimatorHandler::ApplyPose() {
     // A card pose wins, then running, then standing on a shoulder.
-    const char* pose = animator->GetBool("CardIdle") ? "CardIdle"
-                       : animator->GetBool("Run")    ? "Run"
+    const char* pose = animator->GetBool("CardIdle")    ? "CardIdle"
+                       : animator->GetBool("Run")       ? "Run"
                        : animator->GetBool("TowerIdle") ? "TowerIdle"
                                                         : "Idle";
     animator->CrossFadeInFixedTime(pose, kPoseFade, kPoseLayer);

@@ -5,7 +5,9 @@
 // loop on layer 1) whenever it changes one of them.
 #include "engine/scene/Component.h"
 
-namespace engine { class Animator; }
+namespace engine {
+class Animator;
+}
 
 namespace stackshot {
 

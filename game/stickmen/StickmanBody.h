@@ -5,7 +5,9 @@
 
 #include "engine/scene/Component.h"
 
-namespace engine { class Transform; }
+namespace engine {
+class Transform;
+}
 
 namespace stackshot {
 
@@ -16,7 +18,7 @@ class Weapon;
 class StickmanBody : public engine::Component {
 public:
     engine::Transform* holder = nullptr;  // where the next stickman stands
-    const StickmanData* data = nullptr;    // the age of this body
+    const StickmanData* data = nullptr;   // the age of this body
 
     const StickmanData* Data() const { return data; }
     stackshot::RagdollHandler* RagdollHandler() const { return ragdollHandler; }

@@ -16,9 +16,7 @@
 namespace stackshot {
 namespace {
 
-int AgeCount() {
-    return static_cast<int>(Tuning().StickmanDatas.size());
-}
+int AgeCount() { return static_cast<int>(Tuning().StickmanDatas.size()); }
 
 // True while the back face is the one turned to the player.
 bool BackShown(float yaw) { return std::fmod(yaw, 360.0f) != 0; }
@@ -86,13 +84,13 @@ void StickmanCard::Collect(engine::Vector3) {
     if (cardType != CardType::Add && cardType != CardType::Replace) return;
     auto* animations = StickmanAnimations::Instance();
     if (!animations || !currentStickman) return;
-    animations->FixScale(*currentStickman, [stickman = engine::Ref<Stickman>(currentStickman), type = cardType,
-                                            age = cardAge] {
-        auto* manager = StickmanManager::Instance();
-        if (!stickman || !manager) return;
-        if (type == CardType::Add) manager->AddNewStickman(*stickman, age, 0, false);
-        else manager->ReplaceStickman(*stickman, 0);
-    });
+    animations->FixScale(*currentStickman,
+                         [stickman = engine::Ref<Stickman>(currentStickman), type = cardType, age = cardAge] {
+                             auto* manager = StickmanManager::Instance();
+                             if (!stickman || !manager) return;
+                             if (type == CardType::Add) manager->AddNewStickman(*stickman, age, 0, false);
+                             else manager->ReplaceStickman(*stickman, 0);
+                         });
 }
 
 }  // namespace stackshot

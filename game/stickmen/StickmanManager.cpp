@@ -20,9 +20,7 @@
 namespace stackshot {
 namespace {
 
-int MaxCount() {
-    return Tuning().MaxStickmanCount;
-}
+int MaxCount() { return Tuning().MaxStickmanCount; }
 
 int AgeOf(const Stickman& stickman) { return stickman.Data() ? stickman.Data()->Age : 0; }
 
@@ -65,8 +63,8 @@ void StickmanManager::CheckCapasity() {
     const int missing = stats ? stats->CapacityLevel() - static_cast<int>(stickmen.size()) : 0;
     PoolManager* pools = missing > 0 ? Needed<PoolManager>("StickmanManager", "PoolManager") : nullptr;
     for (int i = 0; i < missing && pools; ++i) {
-        auto* stickman = pools->GetFromPool<Stickman>("Stickman", transform().position(),
-                                                      engine::Quaternion::Identity(), true);
+        auto* stickman =
+            pools->GetFromPool<Stickman>("Stickman", transform().position(), engine::Quaternion::Identity(), true);
         if (!stickman) break;  // no such pool, or its template has no Stickman: reported by the pool
         stickman->UpdateLevel(RunEvolutionLevel());
         if (GameStatus::CurrentStatus() == GameStatus::GameStatusType::Menu && firstCheckCompleted) stickman->FixScale();

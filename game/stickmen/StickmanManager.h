@@ -9,7 +9,9 @@
 #include "engine/seq/Sequence.h"
 #include "game/core/MonoSingleton.h"
 
-namespace engine { class Transform; }
+namespace engine {
+class Transform;
+}
 
 namespace stackshot {
 
@@ -17,8 +19,8 @@ class Stickman;
 
 class StickmanManager : public MonoSingleton<StickmanManager> {
 public:
-    Stickman* mainStickman = nullptr;        // stands on the tower base; the first one added
-    engine::Transform* tower = nullptr;      // the tower base
+    Stickman* mainStickman = nullptr;       // stands on the tower base; the first one added
+    engine::Transform* tower = nullptr;     // the tower base
     engine::Vector3 defaultScale{1, 1, 1};  // runner's root scale with one stickman
     engine::Vector3 maxScale{1, 1, 1};      // ... with GameConfig.MaxStickmanCount stickmen
 

@@ -53,9 +53,9 @@ void StickmanShootHandler::Fire() {
         bullet->transform().SetLocalPosition({});
         const StickmanData* data = s->Body() ? s->Body()->Data() : nullptr;
         const TargetPredictor* predictor = TargetPredictor::Instance();
-        const engine::Vector3 destination =
-            predictor ? predictor->GetTargetPoint(s->Range())
-                      : bullet->transform().position() + engine::Vector3::Forward() * s->Range();
+        const engine::Vector3 destination = predictor
+                                                ? predictor->GetTargetPoint(s->Range())
+                                                : bullet->transform().position() + engine::Vector3::Forward() * s->Range();
         const float ageDamage = data ? data->Damage : 1.0f;
         const PlayerStats* stats = PlayerStats::Instance();
         bullet->Fire(stats ? stats->BulletDamage(ageDamage) : ageDamage, AdditionalJumpPower(s->TowerIndex()), destination);

@@ -5,9 +5,8 @@
 namespace stackshot {
 
 const char* Weapon::ToString(Types type) {
-    static const char* const names[kTypeCount] = {"Stone",   "Axe",      "Spear",    "Bow",
-                                                  "Crossbow", "Shuriken", "Shotgun",  "Revolver",
-                                                  "Thompson", "M16",      "Javelin",  "SciFi"};
+    static const char* const names[kTypeCount] = {"Stone",   "Axe",      "Spear",    "Bow", "Crossbow", "Shuriken",
+                                                  "Shotgun", "Revolver", "Thompson", "M16", "Javelin",  "SciFi"};
     const int i = static_cast<int>(type);
     return i >= 0 && i < kTypeCount ? names[i] : "?";
 }

@@ -21,12 +21,12 @@ class Amphora : public engine::Component {
 public:
     static constexpr float kActivateSeconds = 0.2f;
 
-    bool useAutoOrdered = false;              // take the order from autoOrdered
-    std::vector<AmphoraPiece*> pieces;        // still attached, in breaking order
-    std::vector<AmphoraPiece*> autoOrdered;   // filled by GetPiecesOrdered
+    bool useAutoOrdered = false;                   // take the order from autoOrdered
+    std::vector<AmphoraPiece*> pieces;             // still attached, in breaking order
+    std::vector<AmphoraPiece*> autoOrdered;        // filled by GetPiecesOrdered
     engine::GameObject* solidPiece = nullptr;      // the intact model
     engine::GameObject* fracturedPiece = nullptr;  // the model made of pieces
-    engine::Vector3 targetScale{1, 1, 1};     // grown to when exposed
+    engine::Vector3 targetScale{1, 1, 1};          // grown to when exposed
 
     const std::vector<AmphoraPiece*>& Pieces() const { return pieces; }
     AmphoraParent* Parent() const { return parent; }

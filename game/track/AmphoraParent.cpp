@@ -44,8 +44,7 @@ void AmphoraParent::OnDamaged(float, float damage, float) {
     currentAmphora->TakeDamage(damage);
     // Every jar is gone, but the pool rounds its health and may keep a crumb:
     // an empty stack must not stand on, invisible, soaking up bullets.
-    if (amphoraIndex >= static_cast<int>(amphoras.size()) && healthScript && !healthScript->IsDead())
-        healthScript->Die();
+    if (amphoraIndex >= static_cast<int>(amphoras.size()) && healthScript && !healthScript->IsDead()) healthScript->Die();
 }
 
 void AmphoraParent::BreakedOne(float overDamage) {

@@ -48,8 +48,8 @@ void AmphoraPiece::DamageEffect() {
     punchTween.Kill(true);
     engine::Transform& t = transform();
     t.SetLocalScale(originalScale * kDamagedScale);
-    punchTween = engine::tween::Scale(t, originalScale * kSquashedScale, kSquashSeconds)
-                     .SetLoops(2, engine::tween::LoopType::Yoyo);
+    punchTween =
+        engine::tween::Scale(t, originalScale * kSquashedScale, kSquashSeconds).SetLoops(2, engine::tween::LoopType::Yoyo);
 }
 
 }  // namespace stackshot

@@ -29,7 +29,7 @@ void EnemyPose::LateUpdate() {
     const float t = engine::Mathf::Clamp01(state.normalizedTime);
     float lean = 0;  // degrees backwards, away from the oncoming tower
     if (state.IsName("Hit")) {
-        lean = kFlinchDegrees * 4 * t * (1 - t);  // out and back
+        lean = kFlinchDegrees * 4 * t * (1 - t);   // out and back
         if (t >= 1) animator->Play("Idle", 0, 0);  // the flinch is over
     } else if (state.IsName("Die")) {
         lean = kFallDegrees * t * (2 - t);  // quick at first, settling on the ground

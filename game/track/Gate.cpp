@@ -211,10 +211,9 @@ void Gate::DisableNeighbourGate() {
 // The frame pops, then the whole gate goes down into the track and away.
 void Gate::SinkAway() {
     auto sink = [this] {
-        engine::tween::MoveY(transform(), -SinkDepth, SinkDuration)
-            .SetRelative()
-            .SetDelay(SinkDelay)
-            .OnComplete([this] { gameObject().SetActive(false); });
+        engine::tween::MoveY(transform(), -SinkDepth, SinkDuration).SetRelative().SetDelay(SinkDelay).OnComplete([this] {
+            gameObject().SetActive(false);
+        });
     };
     if (transform().childCount() == 0) {
         sink();
@@ -235,15 +234,15 @@ void Gate::UpgradeByGateType(GateType type, float value) {
     PlayerStats* stats = Needed<PlayerStats>("Gate", "PlayerStats");
     if (!stats) return;
     switch (type) {
-    case GateType::FireRange: stats->IncreaseFireRange(value); break;
-    case GateType::FireRate: stats->IncreaseFireRate(value); break;
-    case GateType::Damage: stats->IncreaseDamage(value); break;
-    case GateType::Evolution:
-        // For this run only: the tower takes the stage the added evolution reaches.
-        stats->IncreaseEvoluiton(value);
-        if (auto* tower = StickmanManager::Instance()) tower->RaiseToRunEvolution();
-        break;
-    case GateType::Money: break;
+        case GateType::FireRange: stats->IncreaseFireRange(value); break;
+        case GateType::FireRate: stats->IncreaseFireRate(value); break;
+        case GateType::Damage: stats->IncreaseDamage(value); break;
+        case GateType::Evolution:
+            // For this run only: the tower takes the stage the added evolution reaches.
+            stats->IncreaseEvoluiton(value);
+            if (auto* tower = StickmanManager::Instance()) tower->RaiseToRunEvolution();
+            break;
+        case GateType::Money: break;
     }
 }
 

@@ -31,7 +31,7 @@ public:
 
     static constexpr float NeighbourRadius = 10;  // gates this close to a passed one switch off
     static constexpr float PunchDuration = 0.25f;
-    static constexpr float SinkDelay = 0.35f;     // after the pass punch, before the gate sinks
+    static constexpr float SinkDelay = 0.35f;  // after the pass punch, before the gate sinks
     static constexpr float SinkDepth = 10;
     static constexpr float SinkDuration = 0.5f;
 
@@ -47,10 +47,10 @@ public:
     engine::TextMesh* obstacleHealthText = nullptr;  // remaining plank (or brick) hits
     engine::Collider* gateCollider = nullptr;        // the pass trigger, also what bullets hit
     std::vector<engine::GameObject*> planks;
-    std::vector<engine::Rigidbody*> bricks;          // kinematic while in the wall; leave the list when knocked off
+    std::vector<engine::Rigidbody*> bricks;            // kinematic while in the wall; leave the list when knocked off
     std::vector<engine::MeshRenderer*> gateRenderers;  // renderer i takes GameConfig's green or red material i
-    engine::GameObject* center = nullptr;            // hidden when passed; where bullet hit effects play
-    bool canPunch = true;                            // value hits punch the gate
+    engine::GameObject* center = nullptr;              // hidden when passed; where bullet hit effects play
+    bool canPunch = true;                              // value hits punch the gate
 
     engine::GameObject* GateCenter() const { return center; }
     int CurrentPlankHealth() const { return currentPlankHealth; }

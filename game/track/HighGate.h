@@ -27,12 +27,12 @@ public:
     float value = 0;
     engine::TextMesh* nameText = nullptr;
     engine::TextMesh* valueText = nullptr;
-    engine::Transform* leftPole = nullptr;   // poles are 2 units tall at scale 1
+    engine::Transform* leftPole = nullptr;  // poles are 2 units tall at scale 1
     engine::Transform* rightPole = nullptr;
-    engine::Transform* gate = nullptr;       // the board
+    engine::Transform* gate = nullptr;  // the board
     engine::BoxCollider* col = nullptr;
-    engine::GameObject* canvas = nullptr;    // holds the labels
-    engine::Animation* anim = nullptr;       // its default clip plays on collect
+    engine::GameObject* canvas = nullptr;  // holds the labels
+    engine::Animation* anim = nullptr;     // its default clip plays on collect
     bool collected = false;
 
     std::string_view GateName() const { return stackshot::GateName(gateType); }

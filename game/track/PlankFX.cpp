@@ -10,9 +10,7 @@
 namespace stackshot {
 namespace {
 
-float PlankBackForce() {
-    return Tuning().PlankBackForce;
-}
+float PlankBackForce() { return Tuning().PlankBackForce; }
 
 }  // namespace
 
@@ -70,8 +68,7 @@ void PlankFX::Explode() {
         engine::Rigidbody* part = parts[i];
         if (!part) continue;
         KnockBack(*part, force, force * 10);
-        shrinks[i] =
-            engine::tween::Scale(part->transform(), engine::Vector3::Zero(), ShrinkDuration).SetDelay(ShrinkDelay);
+        shrinks[i] = engine::tween::Scale(part->transform(), engine::Vector3::Zero(), ShrinkDuration).SetDelay(ShrinkDelay);
     }
 }
 

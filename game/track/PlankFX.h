@@ -9,15 +9,17 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenHandle.h"
 
-namespace engine { class Rigidbody; }
+namespace engine {
+class Rigidbody;
+}
 
 namespace stackshot {
 
 class PlankFX : public engine::Component {
 public:
-    static constexpr float ShrinkDelay = 1;    // seconds before the splinters shrink
+    static constexpr float ShrinkDelay = 1;  // seconds before the splinters shrink
     static constexpr float ShrinkDuration = 0.4f;
-    static constexpr float Lifetime = 2;       // seconds from the burst to the return to the pool
+    static constexpr float Lifetime = 2;  // seconds from the burst to the return to the pool
 
     std::vector<engine::Vector3> defaultPositions;  // each part's local position, in the order of `parts`
     std::vector<engine::Rigidbody*> parts;          // the splinters
@@ -36,8 +38,8 @@ private:
     void KillShrinks();
 
     std::vector<engine::tween::Tween> shrinks;  // one per part
-    bool burstPending = false;                 // enabled, not burst yet
-    float remaining = 0;                       // seconds until the effect switches itself off
+    bool burstPending = false;                  // enabled, not burst yet
+    float remaining = 0;                        // seconds until the effect switches itself off
 };
 
 // The kick that throws a piece off (a splinter, a brick): pushed along the

@@ -34,9 +34,7 @@ void PlayerEvolutionHandler::Start() {
         IncreaseEvolveValue(static_cast<float>(modelLevelIndex + 1));
 }
 
-bool PlayerEvolutionHandler::AtLastModel() const {
-    return modelLevelIndex >= static_cast<int>(Thresholds().size());
-}
+bool PlayerEvolutionHandler::AtLastModel() const { return modelLevelIndex >= static_cast<int>(Thresholds().size()); }
 
 int PlayerEvolutionHandler::GetTargetEvolutionValue() const {
     const std::vector<int>& thresholds = Thresholds();

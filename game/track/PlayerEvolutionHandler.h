@@ -11,7 +11,9 @@
 
 #include "game/core/MonoSingleton.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace stackshot {
 

@@ -31,8 +31,8 @@ constexpr float kLongestPieceFlight = 1.25f;
 // shortest fire interval, each hit sending its pieces for a whole flight.
 int MostPiecesInFlight(const GameConfig& config) {
     const float hitsPerSecond = static_cast<float>(std::max(config.MaxStickmanCount, 1)) / PlayerStats::MinFireRate;
-    return static_cast<int>(std::ceil(static_cast<float>(std::max(config.WeaponEvolveObjectPieceCount, 0)) *
-                                      hitsPerSecond * kLongestPieceFlight));
+    return static_cast<int>(std::ceil(static_cast<float>(std::max(config.WeaponEvolveObjectPieceCount, 0)) * hitsPerSecond *
+                                      kLongestPieceFlight));
 }
 
 }  // namespace
@@ -77,7 +77,8 @@ void WeaponEvolveObject::SpawnPieces() {
     if (!pools) return;
     const engine::Vector3 origin = transform().position();
     for (int i = 0; i < count; ++i) {
-        const engine::Vector3 at = origin + engine::Vector3{Random::Range(-kSpreadX, kSpreadX), kRise + Random::Range(0.0f, kSpreadY), 0};
+        const engine::Vector3 at =
+            origin + engine::Vector3{Random::Range(-kSpreadX, kSpreadX), kRise + Random::Range(0.0f, kSpreadY), 0};
         engine::GameObject* piece = pools->GetFromPool(kPiecePool, at);
         if (!piece) {
             if (!reportedMissing) engine::Log::Error(std::string("WeaponEvolveObject: no \"") + kPiecePool + "\" pool");

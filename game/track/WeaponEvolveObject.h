@@ -64,7 +64,7 @@ private:
     engine::Vector3 worldPos{}, direction{};
     std::vector<engine::Ref<engine::GameObject>> moveObjects;
     engine::Ref<engine::Camera> camera;  // the main camera, looked up again once it is gone or off
-    bool reportedMissing = false;  // a missing bar, camera, pool or handler is logged once
+    bool reportedMissing = false;        // a missing bar, camera, pool or handler is logged once
 };
 
 }  // namespace stackshot

@@ -33,7 +33,7 @@ private:
     bool startAnimate = false;
     bool animateUp = false;
     bool firstDown = true;
-    bool pressed = false;  // a press went down on the element and is not released yet
+    bool pressed = false;                   // a press went down on the element and is not released yet
     engine::Vector3 currentScale{1, 1, 1};  // the rest scale
 };
 

@@ -6,7 +6,9 @@
 
 #include "engine/scene/Component.h"
 
-namespace engine { class Text; }
+namespace engine {
+class Text;
+}
 
 namespace stackshot {
 

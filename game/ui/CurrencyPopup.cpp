@@ -22,9 +22,11 @@ void CurrencyPopup::Awake() {
         // Polled rather than listened to: every change of the total shows, from
         // any source, and only a change builds a new label.
         Currency* watched = currency;
-        engine::rx::ObserveEveryValueChanged([watched] { return watched->CurrentCurrency(); })
-            .Subscribe([this](float total) { Show(total); })
-            .AddTo(*this);
+        engine::rx::ObserveEveryValueChanged([watched] {
+            return watched->CurrentCurrency();
+        }).Subscribe([this](float total) {
+              Show(total);
+          }).AddTo(*this);
     }
     if (auto* bus = EventManager::Instance())
         bus->SubscribeEvent(GameEventType::GameEnd, [this] { gameObject().SetActive(false); });

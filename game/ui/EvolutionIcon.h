@@ -3,7 +3,9 @@
 // greyed), refreshed on the first frame and after every evolution purchase.
 #include "engine/scene/Component.h"
 
-namespace engine { class Image; }
+namespace engine {
+class Image;
+}
 
 namespace stackshot {
 

@@ -15,7 +15,7 @@ namespace stackshot {
 
 class FingerHint : public engine::Component {
 public:
-    float travel = 150;  // canvas units either side of the rest place
+    float travel = 150;   // canvas units either side of the rest place
     float period = 1.6f;  // seconds for a slide there and back
 
     void Awake() override;

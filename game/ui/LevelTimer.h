@@ -7,7 +7,9 @@
 #include "engine/rx/Subscription.h"
 #include "engine/scene/Component.h"
 
-namespace engine { class Text; }
+namespace engine {
+class Text;
+}
 
 namespace stackshot {
 

@@ -5,7 +5,9 @@
 #include "engine/rx/Subscription.h"
 #include "engine/scene/Component.h"
 
-namespace engine { class UIRect; }
+namespace engine {
+class UIRect;
+}
 
 namespace stackshot {
 

@@ -9,7 +9,9 @@
 #include "engine/tween/TweenHandle.h"
 #include "game/core/RegisteredInstance.h"
 
-namespace engine { class TextMesh; }
+namespace engine {
+class TextMesh;
+}
 
 namespace stackshot {
 

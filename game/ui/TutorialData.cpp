@@ -19,9 +19,14 @@ void TutorialData::Show() {
 const std::vector<engine::FieldRule<TutorialData>>& TutorialDataFields() {
     using T = TutorialData;
     static const std::vector<engine::FieldRule<T>> rules = {
-        {.name = "level", .member = &T::level, .required = true,
-         .purpose = "the level it is shown on, counted from 0 over every chapter", .range = engine::AtLeast(0)},
-        {.name = "tutorialName", .member = &T::tutorialName, .required = true,
+        {.name = "level",
+         .member = &T::level,
+         .required = true,
+         .purpose = "the level it is shown on, counted from 0 over every chapter",
+         .range = engine::AtLeast(0)},
+        {.name = "tutorialName",
+         .member = &T::tutorialName,
+         .required = true,
          .purpose = "its name (not empty): once shown, the store keeps it under \"tutorial_\" + the name"},
     };
     return rules;

@@ -9,8 +9,7 @@ namespace stackshot {
 void TutorialPanel::Awake() {
     thisTutorialLevel = false;
     if (content) content->SetActive(false);
-    if (onFirstTutorialShowed)
-        tutorialListener = onFirstTutorialShowed->AddListener([this] { thisTutorialLevel = true; });
+    if (onFirstTutorialShowed) tutorialListener = onFirstTutorialShowed->AddListener([this] { thisTutorialLevel = true; });
     if (onGameStart) gameStartListener = onGameStart->AddListener([this] { OnRunStarted(); });
 }
 

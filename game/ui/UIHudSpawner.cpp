@@ -11,7 +11,7 @@
 
 namespace stackshot {
 namespace {
-constexpr float kRise = 200;        // screen units
+constexpr float kRise = 200;  // screen units
 constexpr float kFlightTime = 0.75f;
 }  // namespace
 

@@ -21,7 +21,7 @@ public:
     engine::Text* currencyText = nullptr;  // "$<price>"
     engine::Text* levelText = nullptr;     // "Level <n>"
     engine::Text* upgradeName = nullptr;
-    engine::Image* iconImage = nullptr;    // laid out by the builder, never touched here
+    engine::Image* iconImage = nullptr;              // laid out by the builder, never touched here
     std::vector<engine::GameObject*> disableImages;  // shown while unaffordable
     UpgradePart* upgradePart = nullptr;
 

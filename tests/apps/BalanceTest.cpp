@@ -32,9 +32,9 @@ struct Autoplay {
 Autoplay RunAutoplay(const std::string& dir, unsigned seed, int levels = kLevels,
                      const std::string& content = STACKSHOT_CONTENT_DIR) {
     const std::string base = dir + "/own-" + std::to_string(seed) + "-" + std::to_string(std::hash<std::string>()(content));
-    const auto r = RunProcess(STACKSHOT_BINARY, {"--headless", "--autoplay", "--levels", std::to_string(levels), "--seed",
-                                                 std::to_string(seed), "--prefs", base + ".db", "--content", content,
-                                                 "--report", base + ".jsonl"});
+    const auto r = RunProcess(
+        STACKSHOT_BINARY, {"--headless", "--autoplay", "--levels", std::to_string(levels), "--seed", std::to_string(seed),
+                           "--prefs", base + ".db", "--content", content, "--report", base + ".jsonl"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     Autoplay a;
     a.table = r.out.substr(r.out.find("level  result"));

@@ -30,15 +30,15 @@ TEST(GoldenReplays, EveryShippedLevelPlaysToItsKeptSummary) {
         const fs::path replay = dir / (name + ".replay"), kept = dir / (name + ".summary");
         ASSERT_TRUE(fs::exists(replay) && fs::exists(kept)) << "no golden replay of " << name << ": make replays";
         // Played with changed content too, so that a tuning change shows as a diff.
-        const auto played = RunProcess(STACKSHOT_BINARY, {"--replay", replay.string(), "--allow-other-content",
-                                                          "--content", STACKSHOT_CONTENT_DIR});
+        const auto played = RunProcess(
+            STACKSHOT_BINARY, {"--replay", replay.string(), "--allow-other-content", "--content", STACKSHOT_CONTENT_DIR});
         ASSERT_EQ(played.exitCode, 0) << played.err;
         const std::string expected = ReadFile(kept.string());
         if (played.out == expected) continue;
         const std::string actual = scratch + "/" + name + ".summary";
         test::WriteFile(actual, played.out);
-        const auto diff = RunProcess("/usr/bin/diff", {"-u", "--label", "kept " + kept.string(), "--label",
-                                                       "played now", kept.string(), actual});
+        const auto diff = RunProcess(
+            "/usr/bin/diff", {"-u", "--label", "kept " + kept.string(), "--label", "played now", kept.string(), actual});
         ADD_FAILURE() << name << " no longer plays to its kept summary (make replays records it anew if that is meant):\n"
                       << played.err << diff.out;
     }

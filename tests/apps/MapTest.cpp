@@ -41,7 +41,8 @@ std::vector<std::smatch> Matches(const std::string& text, const std::regex& re) 
 
 TEST(LevelMapCommand, TheFirstLevelsMapShowsEveryObjectOfItsLayout) {
     const std::string dir = MakeTempDir("map");
-    const auto r = RunProcess(STACKSHOT_BINARY, {"map", "Level1", "--out", dir + "/l1.svg", "--content", STACKSHOT_CONTENT_DIR});
+    const auto r =
+        RunProcess(STACKSHOT_BINARY, {"map", "Level1", "--out", dir + "/l1.svg", "--content", STACKSHOT_CONTENT_DIR});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string svg = ReadFile(dir + "/l1.svg");
 
@@ -88,12 +89,12 @@ TEST(LevelMapCommand, AllWritesOneMapALevelByNumber) {
 TEST(LevelMapCommand, BadInputIsRefusedInOneLine) {
     const std::string dir = MakeTempDir("map-bad");
     const std::vector<std::vector<std::string>> cases = {
-        {"map", "11", "--out", dir + "/x.svg"},          // past the last level
-        {"map", "Level1/../x", "--out", dir + "/x.svg"}, // not a level
-        {"map", "1", "--out", dir + "/x.png"},           // not a picture it draws
-        {"map", "1", "--out", dir},                      // a directory
-        {"map", "1"},                                    // nowhere to write
-        {"map", "--all", dir + "/f.svg/inside"},         // under no directory it can make
+        {"map", "11", "--out", dir + "/x.svg"},           // past the last level
+        {"map", "Level1/../x", "--out", dir + "/x.svg"},  // not a level
+        {"map", "1", "--out", dir + "/x.png"},            // not a picture it draws
+        {"map", "1", "--out", dir},                       // a directory
+        {"map", "1"},                                     // nowhere to write
+        {"map", "--all", dir + "/f.svg/inside"},          // under no directory it can make
     };
     test::WriteFile(dir + "/f.svg", "");
     for (auto args : cases) {

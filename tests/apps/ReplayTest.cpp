@@ -18,7 +18,8 @@ int Lines(const std::string& text) {
     return n;
 }
 
-// The first level played by a script: the press that starts the run, steering both ways and a second press after the finger was lifted.
+// The first level played by a script: the press that starts the run, steering both ways and a second press after the finger
+// was lifted.
 constexpr const char* kScript =
     "on LevelLoaded+0.5 press 360 640\n"
     "2 drag -80\n"
@@ -33,9 +34,9 @@ protected:
     void SetUp() override {
         dir_ = MakeTempDir("replay");
         WriteFile(dir_ + "/run.script", kScript);
-        recorded_ = RunProcess(STACKSHOT_BINARY, {"--headless", "--seed", "7", "--seconds", "9", "--script",
-                                                  dir_ + "/run.script", "--prefs", dir_ + "/prefs.db", "--content",
-                                                  STACKSHOT_CONTENT_DIR, "--record", Replay()});
+        recorded_ = RunProcess(STACKSHOT_BINARY,
+                               {"--headless", "--seed", "7", "--seconds", "9", "--script", dir_ + "/run.script", "--prefs",
+                                dir_ + "/prefs.db", "--content", STACKSHOT_CONTENT_DIR, "--record", Replay()});
         ASSERT_EQ(recorded_.exitCode, 0) << recorded_.err;
     }
     std::string Replay() const { return dir_ + "/run.replay"; }
@@ -59,7 +60,8 @@ TEST_F(ReplayRun, PlaysBackToTheByteIdenticalSummary) {
 }
 
 TEST_F(ReplayRun, AMomentOfItIsPlayedToThatMomentOnly) {
-    const auto early = RunProcess(STACKSHOT_BINARY, {"--replay", Replay(), "--seconds", "1", "--content", STACKSHOT_CONTENT_DIR});
+    const auto early =
+        RunProcess(STACKSHOT_BINARY, {"--replay", Replay(), "--seconds", "1", "--content", STACKSHOT_CONTENT_DIR});
     ASSERT_EQ(early.exitCode, 0) << early.err;
     EXPECT_NE(early.out, recorded_.out);
     EXPECT_NE(early.out.find("run status      Game"), std::string::npos) << early.out;
@@ -126,7 +128,9 @@ TEST(ReplayFile, RefusesEveryFaultWithItsLine) {
         {header + "\n[0,\"move\",0,1e300,0]\n", "line 2: x is out of range"},
         {header + "\n[0,\"dt\",-1]\n", "line 2: dt is out of range"},
         {header + "\n[0,\"jump\"]\n", "line 2: unknown event \"jump\""},
-        {R"({"format":"stackshot replay","version":2})" "\n", "line 1: a replay of another format version"},
+        {R"({"format":"stackshot replay","version":2})"
+         "\n",
+         "line 1: a replay of another format version"},
     };
     for (const Case& c : cases) {
         std::istringstream in(c.text);

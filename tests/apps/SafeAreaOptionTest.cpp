@@ -18,9 +18,9 @@ TEST(SafeAreaOption, TakesFourInsetsAndRefusesEverythingElse) {
         int top, bottom, left, right;
     };
     const Case cases[] = {
-        {"110,70,0,0", true, 110, 70, 0, 0}, {"0,0,0,0", true, 0, 0, 0, 0}, {"1,2,3,4", true, 1, 2, 3, 4},
-        {"110,70,0", false, 0, 0, 0, 0},     {"1,2,3,4,5", false, 0, 0, 0, 0}, {"-1,0,0,0", false, 0, 0, 0, 0},
-        {"a,0,0,0", false, 0, 0, 0, 0},      {"", false, 0, 0, 0, 0},          {"1,,3,4", false, 0, 0, 0, 0},
+        {"110,70,0,0", true, 110, 70, 0, 0},   {"0,0,0,0", true, 0, 0, 0, 0},    {"1,2,3,4", true, 1, 2, 3, 4},
+        {"110,70,0", false, 0, 0, 0, 0},       {"1,2,3,4,5", false, 0, 0, 0, 0}, {"-1,0,0,0", false, 0, 0, 0, 0},
+        {"a,0,0,0", false, 0, 0, 0, 0},        {"", false, 0, 0, 0, 0},          {"1,,3,4", false, 0, 0, 0, 0},
         {"99999999,0,0,0", false, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {

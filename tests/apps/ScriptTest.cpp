@@ -16,8 +16,9 @@ std::vector<ScriptAction> Parse(const std::string& text) {
 }
 
 TEST(ScriptTest, ParsesEveryActionWithTimesEventsAndComments) {
-    auto a = Parse("# a comment\n\n0.5 press 360 900  # trailing\non LevelLoaded+1.25 release\n2 drag -40\n"
-                   "on GameWon click ContinueButton\n3 buy capacity\n4 win\n5 lose\n6 move 1 2\n7 quit\n");
+    auto a = Parse(
+        "# a comment\n\n0.5 press 360 900  # trailing\non LevelLoaded+1.25 release\n2 drag -40\n"
+        "on GameWon click ContinueButton\n3 buy capacity\n4 win\n5 lose\n6 move 1 2\n7 quit\n");
     ASSERT_EQ(a.size(), 9u);
     EXPECT_EQ(a[0].kind, ScriptAction::Kind::Press);
     EXPECT_EQ(a[0].line, 3);
@@ -57,8 +58,9 @@ TEST(ScriptTest, ABadLineNamesItsNumberAndWhatWasExpected) {
 }
 
 TEST(ScriptTest, EventLinesCountFromTheRaiseAfterThePreviousLineBeganToWait) {
-    ScriptRunner runner(Parse("on LevelLoaded+0.5 press 1 1\non LevelLoaded+0.6 release\non GameStart+1 win\n"
-                              "on LevelLoaded+1 quit\n"));
+    ScriptRunner runner(
+        Parse("on LevelLoaded+0.5 press 1 1\non LevelLoaded+0.6 release\non GameStart+1 win\n"
+              "on LevelLoaded+1 quit\n"));
     std::vector<int> ran;
     auto poll = [&](double t) { runner.Poll(t, [&](const ScriptAction& a) { ran.push_back(a.line); }); };
     poll(0);

@@ -179,8 +179,7 @@ std::vector<std::string> IncludeViolations(const ModuleTable& table, const std::
         }
         if (line.included.empty() || !IsModulePath(line.included)) continue;
         const std::string to = ModuleOf(table, line.included);
-        if (to.empty())
-            out.push_back(line.file + ": includes " + line.included + ", which is in no module");
+        if (to.empty()) out.push_back(line.file + ": includes " + line.included + ", which is in no module");
         else if (!reach[from].contains(to))
             out.push_back(line.file + ": includes " + line.included + ": " + from + " may not use " + to);
     }

@@ -41,9 +41,7 @@ TEST(IncludeRulesTest, TheDocShowsTheTableTheBuildUses) {
     EXPECT_EQ(Normalized(doc), Normalized(BuildTable()));
 }
 
-TEST(IncludeRulesTest, TheTableHasNoCycle) {
-    EXPECT_EQ(Joined(FindCycle(BuildTable())), "");
-}
+TEST(IncludeRulesTest, TheTableHasNoCycle) { EXPECT_EQ(Joined(FindCycle(BuildTable())), ""); }
 
 TEST(IncludeRulesTest, TheCheckerCatchesWhatTheTableForbids) {
     struct Case {
@@ -52,20 +50,20 @@ TEST(IncludeRulesTest, TheCheckerCatchesWhatTheTableForbids) {
         bool allowed;
     };
     const Case cases[] = {
-        {"engine/ui/Text.h", "engine/math/Vector.h", true},                     // a row it names
-        {"game/ui/InGamePanel.cpp", "engine/math/Vector.h", true},              // reached through other rows
-        {"game/scenes/RunnerScene.cpp", "game/ui/UIManager.h", true},           // the scene builders see everything
-        {"engine/render/gl/Renderer.cpp", "engine/platform/Window.h", true},    // one module, two folders
+        {"engine/ui/Text.h", "engine/math/Vector.h", true},                   // a row it names
+        {"game/ui/InGamePanel.cpp", "engine/math/Vector.h", true},            // reached through other rows
+        {"game/scenes/RunnerScene.cpp", "game/ui/UIManager.h", true},         // the scene builders see everything
+        {"engine/render/gl/Renderer.cpp", "engine/platform/Window.h", true},  // one module, two folders
         {"engine/scene/GameObject.cpp", "engine/runtime/Runtime.h", true},
-        {"engine/math/Vector.h", "game/core/GameConfig.h", false},             // the engine never sees the game
-        {"engine/base/Log.cpp", "engine/runtime/Runtime.h", false},            // upward inside the engine
+        {"engine/math/Vector.h", "game/core/GameConfig.h", false},   // the engine never sees the game
+        {"engine/base/Log.cpp", "engine/runtime/Runtime.h", false},  // upward inside the engine
         {"engine/particles/ParticleSystem.h", "engine/render/RenderList.h", false},
         {"game/progression/PlayerStats.cpp", "game/ui/TextIndicator.h", false},  // the model never sees the view
         {"game/track/WeaponEvolveObject.cpp", "game/ui/InGamePanel.h", false},
         {"game/stickmen/Stickman.cpp", "game/runner/Player.h", false},
         {"game/behaviours/AnimationPopup.h", "game/track/Gate.h", false},
         {"game/core/GameConfig.h", "apps/stackshot/Options.h", false},
-        {"game/core/GameConfig.h", "engine/nowhere/Thing.h", false},           // a folder of no module
+        {"game/core/GameConfig.h", "engine/nowhere/Thing.h", false},  // a folder of no module
     };
     for (const Case& c : cases) {
         const std::vector<std::string> found = IncludeViolations(BuildTable(), {{c.file, c.included}});

@@ -67,7 +67,9 @@ std::string WithoutAngles(const std::string& s) {
     return out;
 }
 
-bool Has(const std::string& s, const char* word) { return std::regex_search(s, std::regex(std::string("\\b") + word + "\\b")); }
+bool Has(const std::string& s, const char* word) {
+    return std::regex_search(s, std::regex(std::string("\\b") + word + "\\b"));
+}
 
 // True when the text between the parentheses of `T name(...)` can only be
 // arguments, not parameters: a literal, a braced list or an expression.
@@ -159,8 +161,8 @@ std::vector<MutableStatic> FindMutableStatics(const std::string& source) {
             Scope kind = Scope::Code;
             if (Has(head, "namespace") || Has(head, "extern")) kind = Scope::Namespace;
             else if (Has(head, "enum")) kind = Scope::Enum;
-            else if (std::regex_search(head, std::regex("\\b(class|struct|union)\\b")) && head.find('(') == std::string::npos &&
-                     head.find('=') == std::string::npos)
+            else if (std::regex_search(head, std::regex("\\b(class|struct|union)\\b")) &&
+                     head.find('(') == std::string::npos && head.find('=') == std::string::npos)
                 kind = Scope::Class;
             // A brace-initialised variable: `T name{...}` or `T name = {...}`.
             if (kind == Scope::Code && head.find('(') == std::string::npos) consider();

@@ -43,9 +43,7 @@ std::string ReadAll(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteAll(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteAll(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 }  // namespace
 
@@ -80,8 +78,7 @@ int ContentFile(const std::uint8_t* data, std::size_t size) {
                 db.LoadDirectory(content.dir);
                 if (CheckContent(db).refused.empty()) CheckLevelScenes(db);
             }
-        } catch (const engine::AssetError&) {
-        }
+        } catch (const engine::AssetError&) {}
     }
     engine::Log::SetEnabled(logWas);
 

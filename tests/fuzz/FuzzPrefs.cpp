@@ -13,7 +13,8 @@ namespace {
 // One scratch file for the process, on a memory file system where there is one.
 const std::string& ScratchPath() {
     static const std::string path =
-        (std::filesystem::is_directory("/dev/shm") ? std::string("/dev/shm") : std::filesystem::temp_directory_path().string()) +
+        (std::filesystem::is_directory("/dev/shm") ? std::string("/dev/shm")
+                                                   : std::filesystem::temp_directory_path().string()) +
         "/stackshot-fuzz-prefs-" + std::to_string(getpid()) + ".db";
     return path;
 }
@@ -40,8 +41,7 @@ int PrefsFile(const std::uint8_t* data, std::size_t size) {
         store.SetFloat("currency", 1);
         store.SetInt("level", 2);
         store.EndGroup();
-    } catch (const engine::PrefsError&) {
-    }
+    } catch (const engine::PrefsError&) {}
     RemoveScratch(path);
     return 0;
 }

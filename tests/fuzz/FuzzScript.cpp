@@ -10,8 +10,7 @@ int Script(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     try {
         app::ParseScript(in);
-    } catch (const app::ScriptError&) {
-    }
+    } catch (const app::ScriptError&) {}
     return 0;
 }
 

@@ -33,8 +33,9 @@ TEST(AdminPanelRunTest, ARunStartsAfterThePanelWasOpenedAndClosed) {
             "2.6 release\n"
             "4 quit\n";
         WriteFile(dir + "/script.txt", script);
-        auto r = RunProcess(STACKSHOT_BINARY, {"--headless", "--prefs", dir + "/prefs.db", "--content", STACKSHOT_CONTENT_DIR,
-                                               "--script", dir + "/script.txt", "--report", dir + "/report.jsonl"});
+        auto r =
+            RunProcess(STACKSHOT_BINARY, {"--headless", "--prefs", dir + "/prefs.db", "--content", STACKSHOT_CONTENT_DIR,
+                                          "--script", dir + "/script.txt", "--report", dir + "/report.jsonl"});
         EXPECT_EQ(r.exitCode, 0) << r.err;
         int starts = 0;
         std::istringstream in(ReadFile(dir + "/report.jsonl"));

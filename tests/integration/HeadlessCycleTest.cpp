@@ -106,10 +106,11 @@ TEST_F(HeadlessCycleTest, TwoWinsAndARestartAcrossTwoLaunchesOnOnePrefsFile) {
 
 TEST_F(HeadlessCycleTest, RestartingInsideAMinigameAreaRaisesNoExitIntoTheUnloadedScene) {
     // Level1's minigame area takes about a third of a second to cross.
-    Report r = Play("on LevelLoaded+0.5 press 360 900\n"
-                    "on LevelLoaded+0.6 release\n"
-                    "on MinigameEnter+0.05 click InGameRestartButton\n"
-                    "on LevelLoaded+1 quit\n");
+    Report r = Play(
+        "on LevelLoaded+0.5 press 360 900\n"
+        "on LevelLoaded+0.6 release\n"
+        "on MinigameEnter+0.05 click InGameRestartButton\n"
+        "on LevelLoaded+1 quit\n");
     auto events = r.Events();
     auto entered = std::find(events.begin(), events.end(), "MinigameEnter");
     ASSERT_NE(entered, events.end());
@@ -156,9 +157,8 @@ TEST_F(HeadlessCycleTest, AKilledProcessLeavesEveryValueWrittenBeforeTheKill) {
     pid_t pid = fork();
     if (pid == 0) {
         dup2(ready[1], 1);
-        execl(STACKSHOT_BINARY, STACKSHOT_BINARY, "--headless", "--prefs", prefs.c_str(), "--content",
-              STACKSHOT_CONTENT_DIR, "--script", (dir + "/s.txt").c_str(), "--report", "-", "--seconds", "100000",
-              static_cast<char*>(nullptr));
+        execl(STACKSHOT_BINARY, STACKSHOT_BINARY, "--headless", "--prefs", prefs.c_str(), "--content", STACKSHOT_CONTENT_DIR,
+              "--script", (dir + "/s.txt").c_str(), "--report", "-", "--seconds", "100000", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(ready[1]);

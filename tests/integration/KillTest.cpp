@@ -37,7 +37,9 @@ Values Read(const std::string& path) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT key, type, quote(value) FROM prefs", -1, &statement, nullptr) == SQLITE_OK)
             while (sqlite3_step(statement) == SQLITE_ROW) {
-                auto text = [&](int c) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, c))); };
+                auto text = [&](int c) {
+                    return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)));
+                };
                 values[text(0)] = {text(1), text(2)};
             }
         sqlite3_finalize(statement);
@@ -50,10 +52,13 @@ std::string IntegrityVerdict(const std::string& path) {
     sqlite3* db = nullptr;
     std::string verdict = "cannot open";
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
-        sqlite3_exec(db, "PRAGMA integrity_check", [](void* out, int, char** row, char**) {
-            *static_cast<std::string*>(out) = row[0] ? row[0] : "";
-            return 0;
-        }, &verdict, nullptr);
+        sqlite3_exec(
+            db, "PRAGMA integrity_check",
+            [](void* out, int, char** row, char**) {
+                *static_cast<std::string*>(out) = row[0] ? row[0] : "";
+                return 0;
+            },
+            &verdict, nullptr);
     sqlite3_close(db);
     return verdict;
 }
@@ -84,8 +89,8 @@ struct KillTest : ::testing::Test {
         if (pid == 0) {
             if (stopInGroup) setenv("STACKSHOT_PREFS_STOP_IN_GROUP", std::to_string(stopInGroup).c_str(), 1);
             if (!freopen(err.c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(126);
-            execl(STACKSHOT_BINARY, STACKSHOT_BINARY, "--headless", "--autoplay", "--levels", "3", "--seed",
-                  seed.c_str(), "--prefs", prefs.c_str(), "--content", STACKSHOT_CONTENT_DIR, static_cast<char*>(nullptr));
+            execl(STACKSHOT_BINARY, STACKSHOT_BINARY, "--headless", "--autoplay", "--levels", "3", "--seed", seed.c_str(),
+                  "--prefs", prefs.c_str(), "--content", STACKSHOT_CONTENT_DIR, static_cast<char*>(nullptr));
             _exit(127);
         }
         return pid;

@@ -45,8 +45,8 @@ std::pair<int, std::string> RunGame(const std::string& prefs, const std::string&
         dup2(null, 1);
         dup2(err, 2);
         if (asOtherUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
-        execl(STACKSHOT_BINARY, STACKSHOT_BINARY, "--headless", "--prefs", prefs.c_str(), "--content",
-              STACKSHOT_CONTENT_DIR, "--seconds", "0.1", static_cast<char*>(nullptr));
+        execl(STACKSHOT_BINARY, STACKSHOT_BINARY, "--headless", "--prefs", prefs.c_str(), "--content", STACKSHOT_CONTENT_DIR,
+              "--seconds", "0.1", static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;

@@ -101,8 +101,7 @@ Played Alone(const Game& g) {
     Held held;
     {
         HeadlessRun run(g.options());
-        while (run.Step()) {
-        }
+        while (run.Step()) {}
         EXPECT_EQ(run.Finish(), 0);
         held = Look(run);
     }

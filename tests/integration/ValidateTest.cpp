@@ -21,8 +21,8 @@ void Replace(const std::string& path, const std::string& from, const std::string
 
 // The validator lists the problem and exits 1; the game refuses to start with
 // one line naming the file.
-void ExpectRefusedByBoth(const char* what, const std::function<void(const std::string& content)>& breakIt,
-                         const char* file, const char* field) {
+void ExpectRefusedByBoth(const char* what, const std::function<void(const std::string& content)>& breakIt, const char* file,
+                         const char* field) {
     SCOPED_TRACE(what);
     const std::string dir = MakeTempDir("validate"), content = dir + "/content";
     std::filesystem::copy(STACKSHOT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
@@ -33,8 +33,8 @@ void ExpectRefusedByBoth(const char* what, const std::function<void(const std::s
     EXPECT_NE(check.out.find(file), std::string::npos) << check.out;
     EXPECT_NE(check.out.find(field), std::string::npos) << check.out;
 
-    auto game = RunProcess(STACKSHOT_BINARY,
-                           {"--headless", "--prefs", dir + "/prefs.db", "--content", content, "--seconds", "1"});
+    auto game =
+        RunProcess(STACKSHOT_BINARY, {"--headless", "--prefs", dir + "/prefs.db", "--content", content, "--seconds", "1"});
     EXPECT_EQ(game.exitCode, 1) << game.err;
     EXPECT_NE(game.err.find(file), std::string::npos) << game.err;
     EXPECT_EQ(std::count(game.err.begin(), game.err.end(), '\n'), 1) << game.err;
@@ -54,20 +54,19 @@ TEST(Validate, BrokenContentIsRefusedByTheValidatorAndTheGameNamingFileAndField)
         const char* file;
         const char* field;
     } cases[] = {
-        {"a broken JSON file", [](const std::string& c) { WriteFile(c + "/scenes/Level2.json", "{\"type\": \"LevelLayout\", "); },
-         "Level2.json", ""},
+        {"a broken JSON file",
+         [](const std::string& c) { WriteFile(c + "/scenes/Level2.json", "{\"type\": \"LevelLayout\", "); }, "Level2.json",
+         ""},
         {"an unknown object kind",
-         [](const std::string& c) { Replace(c + "/scenes/Level1.json", "\"kind\": \"Obstacle\"", "\"kind\": \"Obstacel\""); },
+         [](const std::string& c) {
+             Replace(c + "/scenes/Level1.json", "\"kind\": \"Obstacle\"", "\"kind\": \"Obstacel\"");
+         },
          "Level1.json", "kind"},
         {"a negative plank count",
-         [](const std::string& c) {
-             Replace(c + "/scenes/Level2.json", "\"plankHealth\": 2", "\"plankHealth\": -2");
-         },
+         [](const std::string& c) { Replace(c + "/scenes/Level2.json", "\"plankHealth\": 2", "\"plankHealth\": -2"); },
          "Level2.json", "plankHealth"},
         {"a level no chapter reaches",
-         [](const std::string& c) {
-             Replace(c + "/BuildList.json", "\"Level3\"", "\"Level3\", \"Level99\"");
-         },
+         [](const std::string& c) { Replace(c + "/BuildList.json", "\"Level3\"", "\"Level3\", \"Level99\""); },
          "BuildList.json", "scenes"},
     };
     for (const auto& c : cases) ExpectRefusedByBoth(c.what, c.breakIt, c.file, c.field);
@@ -104,13 +103,11 @@ TEST(Validate, ContentThatLoadsButCannotBePlayedIsRefusedByItsFieldsRule) {
          "tutorialData[0].level"},
         {"a zone without fog", "levels/Zoning.json", ", \"fog\": \"#cfeeff\"", "", "zones[0].fog"},
         {"a material without a colour", "materials/Dead.json", "\"color\"", "\"colour\"", "color"},
-        {"a sound that ends before it starts", "audio/sfx_gate_hit.json", "\"length\": 0.12", "\"length\": -0.12",
-         "length"},
+        {"a sound that ends before it starts", "audio/sfx_gate_hit.json", "\"length\": 0.12", "\"length\": -0.12", "length"},
     };
     for (const auto& c : cases)
         ExpectRefusedByBoth(
-            c.what, [&c](const std::string& content) { Replace(content + "/" + c.file, c.from, c.to); }, c.file,
-            c.field);
+            c.what, [&c](const std::string& content) { Replace(content + "/" + c.file, c.from, c.to); }, c.file, c.field);
 }
 
 TEST(Validate, TwoAssetsOfOneNameAreAProblemLineNotACrash) {
@@ -130,7 +127,8 @@ TEST(Validate, TwoAssetsOfOneNameAreAProblemLineNotACrash) {
 TEST(Validate, ChaptersLongerThanTheBuildListAreTheDesignersProblemButTheGamePlaysLevel1Beyond) {
     const std::string dir = MakeTempDir("validate"), content = dir + "/content", prefs = dir + "/prefs.db";
     std::filesystem::copy(STACKSHOT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
-    WriteFile(content + "/levels/Level11.json", R"({ "type": "GameLevel", "name": "Level11", "sceneNameToLoad": "Level11" })");
+    WriteFile(content + "/levels/Level11.json",
+              R"({ "type": "GameLevel", "name": "Level11", "sceneNameToLoad": "Level11" })");
     Replace(content + "/levels/LevelSystem.json", "\"Level10\"]", "\"Level10\", \"Level11\"]");
     const std::string says = "the chapters hold 11 levels and the build list 10 level scenes: level 11 plays \"Level1\"";
 
@@ -145,8 +143,8 @@ TEST(Validate, ChaptersLongerThanTheBuildListAreTheDesignersProblemButTheGamePla
         store.SetInt("level", 5);
     }
     const std::string report = dir + "/report.jsonl";
-    auto game = RunProcess(STACKSHOT_BINARY, {"--headless", "--prefs", prefs, "--content", content, "--seconds", "1",
-                                              "--report", report});
+    auto game = RunProcess(STACKSHOT_BINARY,
+                           {"--headless", "--prefs", prefs, "--content", content, "--seconds", "1", "--report", report});
     EXPECT_EQ(game.exitCode, 0) << game.err;
     EXPECT_NE(game.err.find(says), std::string::npos) << game.err;
     EXPECT_NE(ReadFile(report).find(R"("scene":"Level1","loaded":true)"), std::string::npos) << ReadFile(report);
@@ -163,11 +161,9 @@ TEST(Validate, LevelsThatLoadButCannotBePlayedAsMeantAreReportedByObject) {
     Replace(content + "/scenes/Level1.json", "25, 10001]", "25, 50]");
     auto check = RunProcess(STACKSHOT_BINARY, {"validate", "--content", content});
     EXPECT_EQ(check.exitCode, 1) << check.out;
-    EXPECT_NE(check.out.find("Level1.json: amphora stack \"Amphorae1\" has no minigame area ahead"),
-              std::string::npos)
+    EXPECT_NE(check.out.find("Level1.json: amphora stack \"Amphorae1\" has no minigame area ahead"), std::string::npos)
         << check.out;
-    EXPECT_NE(check.out.find("Level1.json: the finish field's last row has 50 hit points"), std::string::npos)
-        << check.out;
+    EXPECT_NE(check.out.find("Level1.json: the finish field's last row has 50 hit points"), std::string::npos) << check.out;
     EXPECT_EQ(std::count(check.out.begin(), check.out.end(), '\n'), 2) << check.out;
     std::filesystem::remove_all(dir);
 }

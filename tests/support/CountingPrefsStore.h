@@ -11,9 +11,9 @@ namespace stackshot::test {
 class CountingPrefsStore final : public engine::PrefsStore {
 public:
     struct Counts {
-        int reads = 0;     // Get*, HasKey and Entries
-        int writes = 0;    // Set*, DeleteKey and DeleteAll
-        int changes = 0;   // writes that changed what is stored
+        int reads = 0;    // Get*, HasKey and Entries
+        int writes = 0;   // Set*, DeleteKey and DeleteAll
+        int changes = 0;  // writes that changed what is stored
         int Calls() const { return reads + writes; }
     };
 
@@ -37,11 +37,15 @@ protected:
     }
     void Write(const std::string& key, ValueView value) override {
         const std::optional<engine::PrefsValue> before = ReadFrom(real_, key);
-        const bool same = before && before->index() == value.index() && std::visit([&](const auto& v) {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::string_view>) return std::get<std::string>(*before) == v;
-            else return std::get<V>(*before) == v;
-        }, value);
+        const bool same = before && before->index() == value.index() &&
+                          std::visit(
+                              [&](const auto& v) {
+                                  using V = std::decay_t<decltype(v)>;
+                                  if constexpr (std::is_same_v<V, std::string_view>)
+                                      return std::get<std::string>(*before) == v;
+                                  else return std::get<V>(*before) == v;
+                              },
+                              value);
         Note(key, true, !same);
         WriteTo(real_, key, value);
     }

@@ -11,9 +11,7 @@
 
 namespace stackshot::test {
 
-void GameFixture::SetUp() {
-    NewRuntime();
-}
+void GameFixture::SetUp() { NewRuntime(); }
 
 void GameFixture::NewRuntime() {
     rt = std::make_unique<engine::Runtime>();

@@ -17,7 +17,8 @@ inline void ExpectRefused(const std::function<void()>& load, std::initializer_li
         ADD_FAILURE() << "loaded";
     } catch (const engine::AssetError& error) {
         const std::string line = error.what();
-        for (const std::string& m : mentions) EXPECT_NE(line.find(m), std::string::npos) << "no \"" << m << "\" in: " << line;
+        for (const std::string& m : mentions)
+            EXPECT_NE(line.find(m), std::string::npos) << "no \"" << m << "\" in: " << line;
         EXPECT_EQ(line.find('\n'), std::string::npos) << line;
     }
 }

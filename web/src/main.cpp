@@ -55,10 +55,8 @@ namespace web = engine::platform::web;
 class Page {
 public:
     explicit Page(const Options& o)
-        : canvas_(/*antialias=*/false),
-          session_(o, std::make_unique<web::LocalStoragePrefsStore>()),
-          pointer_(session_.runtime().Service<engine::Input>(), canvas_),
-          frames_(session_.runtime(), renderer_) {
+        : canvas_(/*antialias=*/false), session_(o, std::make_unique<web::LocalStoragePrefsStore>()),
+          pointer_(session_.runtime().Service<engine::Input>(), canvas_), frames_(session_.runtime(), renderer_) {
         engine::Runtime& rt = session_.runtime();
         Resize();
         rt.Service<engine::AudioDevice>().SetBackend(engine::platform::CreateOpenAlAudioBackend(ClipNames()));
@@ -103,7 +101,9 @@ public:
         v["autoplayDone"] = autopilot_ ? autopilot_->Done() : false;
         v["stepMs"] = stepMs_;
         const engine::gl::FrameStats& d = renderer_.stats();
-        v["drawn"] = {{"drawCalls", d.drawCalls}, {"instances", d.instances}, {"triangles", d.triangles},
+        v["drawn"] = {{"drawCalls", d.drawCalls},
+                      {"instances", d.instances},
+                      {"triangles", d.triangles},
                       {"quadVertices", d.quadVertices}};
         v["canvas"] = {canvas_.width(), canvas_.height()};
         return v.dump();

@@ -27,13 +27,13 @@
 
 namespace stackshot::app {
 namespace {
-constexpr int kMenuSettleFrames = 45;   // the upgrade block slides in after the level loads
+constexpr int kMenuSettleFrames = 45;  // the upgrade block slides in after the level loads
 constexpr int kFramesBetweenBuys = 4;
 constexpr int kPanelSettleFrames = 90;  // the panel fades in and is seen before its button is pressed
 constexpr int kPlanEvery = 3;           // frames between two looks at the track
 constexpr float kLookBehind = 2, kLookAhead = 45;
-constexpr float kSideSpeed = 12;        // units per second the finger moves the runner at most
-constexpr float kFingerMargin = 40;     // pixels from the screen's sides before the finger is lifted
+constexpr float kSideSpeed = 12;     // units per second the finger moves the runner at most
+constexpr float kFingerMargin = 40;  // pixels from the screen's sides before the finger is lifted
 
 engine::Vector2 TrackPoint() {
     // Over the track, below the HUD and above the menu's upgrade block.
@@ -48,8 +48,7 @@ float Currency() {
 double Now() { return engine::Runtime::Current().clock().time; }
 }  // namespace
 
-Autopilot::Autopilot(engine::Input& input, int levels, unsigned seed)
-    : input_(input), levels_(std::max(1, levels)) {
+Autopilot::Autopilot(engine::Input& input, int levels, unsigned seed) : input_(input), levels_(std::max(1, levels)) {
     std::mt19937 random(seed);
     jitter_ = std::uniform_real_distribution<float>(0, 0.3f)(random);
     features_.reserve(256);

@@ -47,7 +47,7 @@ private:
     int levels_;
     float jitter_;
     State state_ = State::WaitLevel;
-    int wait_ = 0;           // frames before the next menu action
+    int wait_ = 0;  // frames before the next menu action
     bool pressed_ = false;
     bool pendingPress_ = false;
     engine::Vector2 pointer_{};

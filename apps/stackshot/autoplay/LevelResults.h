@@ -9,12 +9,12 @@
 namespace stackshot::app {
 
 struct LevelResult {
-    int level = 0;               // as the game shows it
-    std::string scene;           // "Level3"
+    int level = 0;      // as the game shows it
+    std::string scene;  // "Level3"
     bool won = false;
-    double seconds = 0;          // from the press to the end of the run
-    float moneyEarned = 0;       // currency gained from the press to leaving the panel
-    int towerSize = 0;           // at the end of the run
+    double seconds = 0;     // from the press to the end of the run
+    float moneyEarned = 0;  // currency gained from the press to leaving the panel
+    int towerSize = 0;      // at the end of the run
     int topAge = 0;
     int hexagonsDestroyed = 0;
     int gatesPassed = 0;

@@ -9,10 +9,10 @@
 namespace stackshot::app {
 
 struct SteeringView {
-    float x = 0, z = 0;            // the runner
-    float forwardSpeed = 10;       // units per second
-    float sideSpeed = 12;          // units per second the finger moves it at most
-    float halfWidth = 0.6f;        // of the runner's trigger
+    float x = 0, z = 0;       // the runner
+    float forwardSpeed = 10;  // units per second
+    float sideSpeed = 12;     // units per second the finger moves it at most
+    float halfWidth = 0.6f;   // of the runner's trigger
     float fireRange = 20;
     float minX = -4.2f, maxX = 4.2f;
 };

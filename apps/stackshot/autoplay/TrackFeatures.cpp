@@ -21,15 +21,15 @@ namespace stackshot::app {
 namespace {
 // What each thing is worth to the player, on one scale: a coin is 1.
 // Things to keep clear of outweigh everything a lane could gain.
-constexpr float kLoseZone = -10000;   // ends the run
-constexpr float kObstacle = -1000;    // knocks the runner back and costs time
+constexpr float kLoseZone = -10000;  // ends the run
+constexpr float kObstacle = -1000;   // knocks the runner back and costs time
 constexpr float kKnockBackPad = -500;
 constexpr float kCoin = 1.5f;
 constexpr float kAddCard = 8, kReplaceCard = 4;
 constexpr float kAimAtCard = 2;
-constexpr float kAimAtGate = 1;        // shots open its barrier and raise its value
-constexpr float kAimAtEvolution = 3;   // pieces fill the evolution bar
-constexpr float kAimAtAmphora = 4;     // hits raise the capacity
+constexpr float kAimAtGate = 1;       // shots open its barrier and raise its value
+constexpr float kAimAtEvolution = 3;  // pieces fill the evolution bar
+constexpr float kAimAtAmphora = 4;    // hits raise the capacity
 
 // A gate's value on the coin scale, by the stat it raises.
 float GateWorth(GateType type, float value) {
@@ -72,9 +72,7 @@ void TrackMap::Gather() {
         for (engine::Collider* c : colliders) {
             // The first that applies decides, as a player would judge the thing.
             engine::GameObject& go = c->gameObject();
-            const auto add = [&](Thing thing, engine::Component* owner = nullptr) {
-                entries_.push_back({c, thing, owner});
-            };
+            const auto add = [&](Thing thing, engine::Component* owner = nullptr) { entries_.push_back({c, thing, owner}); };
             if (go.GetComponent<Hazard>()) add(Thing::LoseZone);
             else if (go.CompareTag("Obstacle")) add(Thing::Obstacle);
             else if (go.GetComponent<ForceBackOnTouch>()) add(Thing::KnockBackPad);

@@ -45,8 +45,8 @@ std::string Chart(const std::vector<std::vector<LevelStats>>& series, size_t mea
     std::ostringstream o;
     o << "<figure class=\"chart\" data-measure=\"" << m.key << "\"><figcaption>" << m.title << " (" << Escape(m.unit)
       << "): median, quartiles, lowest to highest</figcaption>\n";
-    o << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Num(kW) << "\" height=\"" << Num(kH)
-      << "\" viewBox=\"0 0 " << Num(kW) << " " << Num(kH) << "\" font-family=\"sans-serif\" font-size=\"10\">\n";
+    o << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Num(kW) << "\" height=\"" << Num(kH) << "\" viewBox=\"0 0 "
+      << Num(kW) << " " << Num(kH) << "\" font-family=\"sans-serif\" font-size=\"10\">\n";
     for (int t = 0; t <= 5; ++t) {
         const double v = top * t / 5;
         o << "<line x1=\"" << Num(kLeft) << "\" x2=\"" << Num(kW - kRight) << "\" y1=\"" << Num(y(v)) << "\" y2=\""
@@ -67,17 +67,17 @@ std::string Chart(const std::vector<std::vector<LevelStats>>& series, size_t mea
             const double cx = x(l.level, s);
             o << "<line class=\"whisker\" x1=\"" << Num(cx) << "\" x2=\"" << Num(cx) << "\" y1=\"" << Num(y(sp.min))
               << "\" y2=\"" << Num(y(sp.max)) << "\" stroke=\"" << colour << "\" stroke-opacity=\"0.5\"/>"
-              << "<rect class=\"quartiles\" x=\"" << Num(cx - 5) << "\" y=\"" << Num(y(sp.p75)) << "\" width=\"10\" height=\""
-              << Num(std::max(1.0, y(sp.p25) - y(sp.p75))) << "\" fill=\"" << colour << "\" fill-opacity=\"0.25\"/>\n";
+              << "<rect class=\"quartiles\" x=\"" << Num(cx - 5) << "\" y=\"" << Num(y(sp.p75))
+              << "\" width=\"10\" height=\"" << Num(std::max(1.0, y(sp.p25) - y(sp.p75))) << "\" fill=\"" << colour
+              << "\" fill-opacity=\"0.25\"/>\n";
             line += Num(cx) + "," + Num(y(sp.median)) + " ";
         }
         o << "<polyline fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"1.5\" points=\"" << line << "\"/>\n";
         for (const LevelStats& l : series[s])
             o << "<circle class=\"median\" data-level=\"" << l.level << "\" data-value=\"" << Num(l.measures[measure].median)
-              << "\" cx=\"" << Num(x(l.level, s)) << "\" cy=\"" << Num(y(l.measures[measure].median))
-              << "\" r=\"3\" fill=\"" << colour << "\"><title>level " << l.level << ": median "
-              << Num(l.measures[measure].median) << ", " << Num(l.measures[measure].min) << " to "
-              << Num(l.measures[measure].max) << "</title></circle>";
+              << "\" cx=\"" << Num(x(l.level, s)) << "\" cy=\"" << Num(y(l.measures[measure].median)) << "\" r=\"3\" fill=\""
+              << colour << "\"><title>level " << l.level << ": median " << Num(l.measures[measure].median) << ", "
+              << Num(l.measures[measure].min) << " to " << Num(l.measures[measure].max) << "</title></circle>";
         o << "\n</g>\n";
     }
     o << "</svg></figure>\n";
@@ -117,7 +117,8 @@ std::map<std::string, std::string> Tuning(const std::string& contentDir) {
                 if (key == "type" || key == "name") continue;
                 if (v.is_number()) out[name + "." + key] = Num(v.get<double>(), 4);
                 else if (v.is_boolean()) out[name + "." + key] = v.get<bool>() ? "true" : "false";
-                else if (v.is_array() && !v.empty() && std::all_of(v.begin(), v.end(), [](auto& e) { return e.is_number(); })) {
+                else if (v.is_array() && !v.empty() &&
+                         std::all_of(v.begin(), v.end(), [](auto& e) { return e.is_number(); })) {
                     std::string list;
                     for (const auto& e : v) list += (list.empty() ? "" : ", ") + Num(e.get<double>(), 4);
                     out[name + "." + key] = list;
@@ -141,7 +142,8 @@ std::string TuningTable(const std::vector<BalanceJob>& jobs) {
     o << "</tr>\n";
     for (const auto& [key, unused] : keys) {
         bool changed = false;
-        for (const auto& t : tunings) changed |= (t.count(key) ? t.at(key) : "") != (tunings[0].count(key) ? tunings[0].at(key) : "");
+        for (const auto& t : tunings)
+            changed |= (t.count(key) ? t.at(key) : "") != (tunings[0].count(key) ? tunings[0].at(key) : "");
         o << "<tr" << (changed ? " class=\"changed\"" : "") << "><td>" << Escape(key) << "</td>";
         for (const auto& t : tunings) o << "<td>" << Escape(t.count(key) ? t.at(key) : "-") << "</td>";
         o << "</tr>\n";
@@ -158,7 +160,8 @@ std::string BalancePage(const std::vector<BalanceJob>& jobs, const BalancePageIn
 
     std::ostringstream o;
     o << "<!doctype html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Stackshot balance report</title>\n"
-         "<style>body{font-family:sans-serif;margin:24px;color:#111827}figure{display:inline-block;width:460px;margin:6px;vertical-align:top}"
+         "<style>body{font-family:sans-serif;margin:24px;color:#111827}figure{display:inline-block;width:460px;margin:6px;"
+         "vertical-align:top}"
          "figcaption{font-size:13px;font-weight:bold}table{border-collapse:collapse;font-size:12px;margin:8px 0}"
          "td,th{border:1px solid #d1d5db;padding:3px 6px;text-align:right}td:first-child{text-align:left}"
          "tr.changed{background:#fef3c7}pre{font-size:12px;background:#f9fafb;padding:8px}"

@@ -23,11 +23,11 @@ void RunBalanceJobs(const std::string& binary, std::vector<BalanceJob>& jobs, in
         jobs[j].runs.clear();
         for (unsigned seed = from;; ++seed) {
             const std::string base = scratch + "/" + std::to_string(j) + "-" + std::to_string(seed);
-            children.push_back({{"--headless", "--autoplay", "--levels", std::to_string(levels), "--seed",
-                                 std::to_string(seed), "--prefs", base + ".db", "--content", jobs[j].contentDir,
-                                 "--report", base + ".jsonl"},
-                                base + ".out",
-                                base + ".err"});
+            children.push_back(
+                {{"--headless", "--autoplay", "--levels", std::to_string(levels), "--seed", std::to_string(seed), "--prefs",
+                  base + ".db", "--content", jobs[j].contentDir, "--report", base + ".jsonl"},
+                 base + ".out",
+                 base + ".err"});
             jobs[j].runs.push_back({seed, {}, {}});
             if (seed == to) break;  // `to` may be the largest seed
         }

@@ -28,9 +28,12 @@ Spread SpreadOf(std::vector<double> values) {
 
 const std::vector<Measure>& BalanceMeasures() {
     static const std::vector<Measure> measures = {
-        {"moneyEarned", "Money earned", "$"},    {"towerSize", "Tower size", "stickmen"},
-        {"topAge", "Top age", "age"},            {"seconds", "Run time", "s"},
-        {"gatesPassed", "Gates taken", "gates"}, {"upgradesBought", "Upgrades bought", "upgrades"},
+        {"moneyEarned", "Money earned", "$"},
+        {"towerSize", "Tower size", "stickmen"},
+        {"topAge", "Top age", "age"},
+        {"seconds", "Run time", "s"},
+        {"gatesPassed", "Gates taken", "gates"},
+        {"upgradesBought", "Upgrades bought", "upgrades"},
     };
     return measures;
 }

@@ -28,7 +28,7 @@ struct LevelStats {
     int level = 0;
     int seeds = 0;  // seeds that played it
     int won = 0;
-    int runs = 0;   // runs of it, retries included
+    int runs = 0;                  // runs of it, retries included
     std::vector<Spread> measures;  // in the order of BalanceMeasures()
 };
 

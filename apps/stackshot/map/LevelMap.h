@@ -10,9 +10,9 @@
 namespace stackshot::app {
 
 struct MapObject {
-    int index = 0;             // its place in the layout's list
-    std::string kind, name;    // name: empty unless the layout gives one
-    double x = 0, z = 0;       // world position on the track
+    int index = 0;           // its place in the layout's list
+    std::string kind, name;  // name: empty unless the layout gives one
+    double x = 0, z = 0;     // world position on the track
     // The kind's own settings as a designer reads them: "health" "3",
     // "left" "FireRate 10". Nested settings are flattened into one value.
     std::vector<std::pair<std::string, std::string>> values;
@@ -26,11 +26,11 @@ struct MapPoint {
 };
 
 struct LevelMap {
-    int level = 0;          // 1-based, in the order the progression plays them
+    int level = 0;  // 1-based, in the order the progression plays them
     int chapter = 0, inChapter = 0;
-    std::string scene;      // "Level3"
-    double length = 0;      // the track's length
-    double halfWidth = 5;   // how far the runner may move off the middle
+    std::string scene;     // "Level3"
+    double length = 0;     // the track's length
+    double halfWidth = 5;  // how far the runner may move off the middle
     std::vector<MapObject> objects;
     std::vector<MapPoint> path;   // the runner's position while it ran
     std::vector<MapPoint> shots;  // where it was when its tower fired

@@ -49,10 +49,10 @@ int RunMap(const Options& o, const char* argv0) {
         for (size_t n = 1; n <= levels; ++n) {
             // Named by number, never by the content's scene names.
             const std::string path = (fs::path(o.allDir) / ("Level" + std::to_string(n) + ".svg")).string();
-            runs.push_back({{"map", std::to_string(n), "--out", path, "--content", o.contentDir, "--seed",
-                             std::to_string(o.seed)},
-                            "",
-                            path + ".err"});
+            runs.push_back(
+                {{"map", std::to_string(n), "--out", path, "--content", o.contentDir, "--seed", std::to_string(o.seed)},
+                 "",
+                 path + ".err"});
         }
         const std::string failure = RunChildren(OwnBinary(argv0), runs, o.jobs ? o.jobs : DefaultParallel());
         for (const ChildRun& run : runs) fs::remove(run.errPath, ec);

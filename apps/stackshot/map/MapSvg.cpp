@@ -12,12 +12,12 @@ namespace {
 using svg::Escape;
 using svg::Num;
 
-constexpr double kScale = 12;     // pixels a track unit
-constexpr double kMarks = 48;     // the distance column on the left
-constexpr double kTop = 70;       // title and legend above the track
-constexpr double kLabels = 420;   // the values column on the right
-constexpr double kLine = 12;      // between two lines of the values column
-constexpr double kMarkEvery = 10; // track units between two distance marks
+constexpr double kScale = 12;      // pixels a track unit
+constexpr double kMarks = 48;      // the distance column on the left
+constexpr double kTop = 70;        // title and legend above the track
+constexpr double kLabels = 420;    // the values column on the right
+constexpr double kLine = 12;       // between two lines of the values column
+constexpr double kMarkEvery = 10;  // track units between two distance marks
 
 // How a kind is drawn. A band spans the track (or `width` when the object has
 // one) from its position to `length` ahead (`behind`: that far back); a box
@@ -60,8 +60,7 @@ const Style& StyleOf(const std::string& kind) {
 
 class Frame {
 public:
-    Frame(const LevelMap& map, double zFrom, double zTo)
-        : zFrom_(zFrom), zTo_(zTo), trackHalf_(map.halfWidth + 0.5) {}
+    Frame(const LevelMap& map, double zFrom, double zTo) : zFrom_(zFrom), zTo_(zTo), trackHalf_(map.halfWidth + 0.5) {}
     double X(double x) const { return kMarks + (x + trackHalf_) * kScale; }
     double Y(double z) const { return kTop + (zTo_ - z) * kScale; }
     double Right() const { return X(trackHalf_); }
@@ -79,8 +78,7 @@ private:
 std::string Rect(double x0, double y0, double x1, double y1, const char* fill, const std::string& extra = "") {
     std::ostringstream s;
     s << "<rect x=\"" << Num(std::min(x0, x1)) << "\" y=\"" << Num(std::min(y0, y1)) << "\" width=\""
-      << Num(std::abs(x1 - x0)) << "\" height=\"" << Num(std::abs(y1 - y0)) << "\" fill=\"" << fill << "\"" << extra
-      << "/>";
+      << Num(std::abs(x1 - x0)) << "\" height=\"" << Num(std::abs(y1 - y0)) << "\" fill=\"" << fill << "\"" << extra << "/>";
     return s.str();
 }
 
@@ -188,8 +186,8 @@ std::string MapSvg(const LevelMap& map) {
 
     std::ostringstream out;
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Num(f.Width()) << "\" height=\"" << Num(f.Height())
-        << "\" viewBox=\"0 0 " << Num(f.Width()) << " " << Num(f.Height())
-        << "\" font-family=\"sans-serif\" data-scene=\"" << Escape(map.scene) << "\">\n";
+        << "\" viewBox=\"0 0 " << Num(f.Width()) << " " << Num(f.Height()) << "\" font-family=\"sans-serif\" data-scene=\""
+        << Escape(map.scene) << "\">\n";
     out << Rect(0, 0, f.Width(), f.Height(), "#ffffff") << "\n";
     out << Text(8, 18,
                 "Level " + std::to_string(map.level) + " (" + map.scene + "), chapter " + std::to_string(map.chapter + 1) +
@@ -230,8 +228,8 @@ std::string MapSvg(const LevelMap& map) {
     // The distance along the track.
     out << "<g class=\"marks\" font-size=\"9\" fill=\"#6b7280\">\n";
     for (double z = std::ceil(zFrom / kMarkEvery) * kMarkEvery; z <= zTo; z += kMarkEvery) {
-        out << "<line x1=\"" << Num(kMarks - 6) << "\" y1=\"" << Num(f.Y(z)) << "\" x2=\"" << Num(f.Right())
-            << "\" y2=\"" << Num(f.Y(z)) << "\" stroke=\"#cbd5e1\" stroke-width=\"0.5\"/>"
+        out << "<line x1=\"" << Num(kMarks - 6) << "\" y1=\"" << Num(f.Y(z)) << "\" x2=\"" << Num(f.Right()) << "\" y2=\""
+            << Num(f.Y(z)) << "\" stroke=\"#cbd5e1\" stroke-width=\"0.5\"/>"
             << Text(kMarks - 8, f.Y(z) + 3, Num(z), " text-anchor=\"end\"") << "\n";
     }
     out << "</g>\n";
@@ -240,9 +238,8 @@ std::string MapSvg(const LevelMap& map) {
     // caption at its object's height unless the one below pushes it up.
     std::vector<const MapObject*> order;
     for (const MapObject& o : map.objects) order.push_back(&o);
-    std::stable_sort(order.begin(), order.end(), [](const MapObject* a, const MapObject* b) {
-        return StyleOf(a->kind).layer < StyleOf(b->kind).layer;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const MapObject* a, const MapObject* b) { return StyleOf(a->kind).layer < StyleOf(b->kind).layer; });
     std::vector<const MapObject*> byZ = order;
     std::stable_sort(byZ.begin(), byZ.end(), [](const MapObject* a, const MapObject* b) { return a->z < b->z; });
     std::map<const MapObject*, double> captionY;

@@ -139,17 +139,19 @@ void WriteReplay(std::ostream& out, const Replay& r) {
     json prefs = json::array();
     for (const auto& e : r.prefs) {
         json p = {{"key", e.key}};
-        std::visit([&](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, int>) p["int"] = v;
-            else if constexpr (std::is_same_v<T, float>) p["float"] = v;
-            else p["string"] = v;
-        }, e.value);
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, int>) p["int"] = v;
+                else if constexpr (std::is_same_v<T, float>) p["float"] = v;
+                else p["string"] = v;
+            },
+            e.value);
         prefs.push_back(std::move(p));
     }
-    nlohmann::ordered_json header = {{"format", kFormat}, {"version", kVersion},  {"seed", r.seed},
-                                     {"content", r.content}, {"build", r.build},  {"screen", {r.width, r.height}},
-                                     {"step", r.step},       {"frames", r.frames}, {"prefs", prefs}};
+    nlohmann::ordered_json header = {{"format", kFormat},    {"version", kVersion}, {"seed", r.seed},
+                                     {"content", r.content}, {"build", r.build},    {"screen", {r.width, r.height}},
+                                     {"step", r.step},       {"frames", r.frames},  {"prefs", prefs}};
     out << header.dump() << "\n";
     for (const ReplayEvent& e : r.events) {
         json a = {e.frame, KindName(e.kind)};

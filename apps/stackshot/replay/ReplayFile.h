@@ -30,11 +30,11 @@ struct ReplayEvent {
     enum class Kind { Down, Move, Up, Buy, Win, Lose, Step, Screen };
     long long frame = 0;  // the frame (counted from 0) before which the event is fed
     Kind kind = Kind::Down;
-    int finger = 0;              // Down, Move, Up
-    engine::Vector2 px{};        // Down, Move: screen pixels, origin bottom-left
-    int width = 0, height = 0;   // Screen
-    float dt = 0;                // Step
-    std::string key;             // Buy: the upgrade track's save key
+    int finger = 0;             // Down, Move, Up
+    engine::Vector2 px{};       // Down, Move: screen pixels, origin bottom-left
+    int width = 0, height = 0;  // Screen
+    float dt = 0;               // Step
+    std::string key;            // Buy: the upgrade track's save key
 };
 
 struct Replay {
@@ -42,8 +42,8 @@ struct Replay {
     std::string content;  // ContentHash of the content it was played with
     std::string build;    // BuildVersion of the program that recorded it
     int width = 720, height = 1280;
-    float step = 1.0f / 60.0f;  // every frame's time step unless a Step event says otherwise
-    long long frames = 0;       // how many frames the run lasted
+    float step = 1.0f / 60.0f;                     // every frame's time step unless a Step event says otherwise
+    long long frames = 0;                          // how many frames the run lasted
     std::vector<engine::PrefsStore::Entry> prefs;  // the store at the start
     std::vector<ReplayEvent> events;               // by frame, in the order fed
 };

@@ -21,7 +21,7 @@ float ReplayPlayer::BeforeStep(long long frame) {
             case K::Buy:
             case K::Win:
             case K::Lose:
-                action.kind = e.kind == K::Buy ? ScriptAction::Kind::Buy
+                action.kind = e.kind == K::Buy   ? ScriptAction::Kind::Buy
                               : e.kind == K::Win ? ScriptAction::Kind::Win
                                                  : ScriptAction::Kind::Lose;
                 action.name = e.key;

@@ -7,7 +7,9 @@
 
 #include "apps/stackshot/replay/ReplayFile.h"
 
-namespace engine { class Input; }
+namespace engine {
+class Input;
+}
 
 namespace stackshot::app {
 

@@ -29,7 +29,7 @@ ReplayRecorder::ReplayRecorder(engine::Input& input, const Options& o, float ste
         e.frame = replay_.frames;
         e.finger = raw.id;
         e.px = raw.px;
-        e.kind = raw.kind == engine::Input::RawEvent::Down ? ReplayEvent::Kind::Down
+        e.kind = raw.kind == engine::Input::RawEvent::Down   ? ReplayEvent::Kind::Down
                  : raw.kind == engine::Input::RawEvent::Move ? ReplayEvent::Kind::Move
                                                              : ReplayEvent::Kind::Up;
         if (e.kind == ReplayEvent::Kind::Up) e.px = {};

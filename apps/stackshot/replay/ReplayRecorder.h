@@ -8,7 +8,9 @@
 
 #include "apps/stackshot/replay/ReplayFile.h"
 
-namespace engine { class Input; }
+namespace engine {
+class Input;
+}
 
 namespace stackshot::app {
 

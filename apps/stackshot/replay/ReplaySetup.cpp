@@ -20,11 +20,13 @@ std::optional<Replay> OpenReplay(const Options& o) {
                          o.replayPath.c_str(), replay.content.c_str(), content.c_str());
             return std::nullopt;
         }
-        std::fprintf(stderr, "stackshot: the replay %s was recorded with other content (%s, this is %s): it may play differently\n",
+        std::fprintf(stderr,
+                     "stackshot: the replay %s was recorded with other content (%s, this is %s): it may play differently\n",
                      o.replayPath.c_str(), replay.content.c_str(), content.c_str());
     }
     if (const std::string build = BuildVersion(); replay.build != build)
-        std::fprintf(stderr, "stackshot: the replay %s was recorded by another build (%s, this is %s): it may play differently\n",
+        std::fprintf(stderr,
+                     "stackshot: the replay %s was recorded by another build (%s, this is %s): it may play differently\n",
                      o.replayPath.c_str(), replay.build.c_str(), build.c_str());
     return replay;
 }
@@ -40,12 +42,14 @@ Options ReplayedOptions(const Options& o, const Replay& replay) {
 std::unique_ptr<engine::PrefsStore> ReplayedStore(const Replay& replay) {
     auto store = std::make_unique<engine::MemoryPrefsStore>();
     for (const auto& e : replay.prefs)
-        std::visit([&](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, int>) store->SetInt(e.key, v);
-            else if constexpr (std::is_same_v<T, float>) store->SetFloat(e.key, v);
-            else store->SetString(e.key, v);
-        }, e.value);
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, int>) store->SetInt(e.key, v);
+                else if constexpr (std::is_same_v<T, float>) store->SetFloat(e.key, v);
+                else store->SetString(e.key, v);
+            },
+            e.value);
     return store;
 }
 

@@ -7,7 +7,9 @@
 
 #include "apps/stackshot/replay/ReplayFile.h"
 
-namespace engine { class PrefsStore; }
+namespace engine {
+class PrefsStore;
+}
 
 namespace stackshot::app {
 

@@ -11,7 +11,8 @@ namespace stackshot::app {
 
 inline std::vector<std::string> ClipNames() {
     std::vector<std::string> names;
-    for (const engine::AudioClip* clip : engine::AssetDatabase::Main().LoadAll<engine::AudioClip>()) names.push_back(clip->name);
+    for (const engine::AudioClip* clip : engine::AssetDatabase::Main().LoadAll<engine::AudioClip>())
+        names.push_back(clip->name);
     return names;
 }
 

@@ -22,8 +22,9 @@ public:
         hook_ = rt.AddHook(engine::Phase::Render, [this] {
             engine::ExtractSceneView(list_);
             renderer_.PrepareIcons(rt_.Service<engine::IconBook>());
-            const engine::GameViewport v = surface_ ? engine::FitGameViewport(surfaceWidth_, surfaceHeight_)
-                                                    : engine::GameViewport{0, 0, engine::Screen::width(), engine::Screen::height()};
+            const engine::GameViewport v =
+                surface_ ? engine::FitGameViewport(surfaceWidth_, surfaceHeight_)
+                         : engine::GameViewport{0, 0, engine::Screen::width(), engine::Screen::height()};
             renderer_.Render(list_, &rt_.Service<engine::UISystem>(), v.width, v.height, v.x, v.y);
         });
     }

@@ -87,10 +87,8 @@ void LocalStoragePrefsStore::Write(const std::string& key, ValueView value) {
     const bool changed = std::visit(
         [&](auto v) {
             PrefsValue next;
-            if constexpr (std::is_same_v<decltype(v), std::string_view>)
-                next = std::string(v);
-            else
-                next = v;
+            if constexpr (std::is_same_v<decltype(v), std::string_view>) next = std::string(v);
+            else next = v;
             auto [it, added] = values_.try_emplace(key, next);
             if (added) return true;
             // Compared by type and bits: a float written again with the same bits is no change.

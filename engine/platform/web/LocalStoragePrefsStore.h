@@ -39,7 +39,7 @@ private:
 
     std::string itemKey_;
     PrefsMap values_;
-    std::string text_;  // the last snapshot, reused
+    std::string text_;      // the last snapshot, reused
     bool unsaved_ = false;  // changed inside the open group
 };
 

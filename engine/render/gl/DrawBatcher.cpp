@@ -91,9 +91,9 @@ void DrawBatcher::Build(const RenderList& list, const DrawView& view, TextureSlo
             return;
         }
         const MeshDetail detail = !HasDetailLevels(mesh) || pixels >= kHighDetailPixels ? MeshDetail::High
-                                  : pixels >= kMediumDetailPixels                      ? MeshDetail::Medium
-                                  : pixels >= kLowDetailPixels                         ? MeshDetail::Low
-                                                                                       : MeshDetail::Tiny;
+                                  : pixels >= kMediumDetailPixels                       ? MeshDetail::Medium
+                                  : pixels >= kLowDetailPixels                          ? MeshDetail::Low
+                                                                                        : MeshDetail::Tiny;
         const auto index = static_cast<uint32_t>(staged_.size());
         Stage(world, surface, tint, mesh, detail, depth, textures);
         Staged& s = staged_.back();
@@ -101,7 +101,8 @@ void DrawBatcher::Build(const RenderList& list, const DrawView& view, TextureSlo
             blended_.push_back({static_cast<uint64_t>(~DepthBits(depth)) << 32, index});
         } else {
             s.large = radius > kLargeRadius;
-            opaque_.push_back({static_cast<uint64_t>(GroupKey(mesh, detail, s.texture, s.large)) << 32 | DepthBits(depth), index});
+            opaque_.push_back(
+                {static_cast<uint64_t>(GroupKey(mesh, detail, s.texture, s.large)) << 32 | DepthBits(depth), index});
         }
     };
 
@@ -120,9 +121,8 @@ void DrawBatcher::Build(const RenderList& list, const DrawView& view, TextureSlo
     Emit(opaque_, false);
     // Groups whose nearest item is nearer go first, so the depth test hides more of
     // what follows (large ones stay last).
-    std::sort(batches_.begin(), batches_.end(), [](const DrawBatch& a, const DrawBatch& b) {
-        return a.large != b.large ? b.large : a.nearest < b.nearest;
-    });
+    std::sort(batches_.begin(), batches_.end(),
+              [](const DrawBatch& a, const DrawBatch& b) { return a.large != b.large ? b.large : a.nearest < b.nearest; });
     Emit(blended_, true);
 }
 
@@ -133,8 +133,8 @@ void DrawBatcher::Emit(const std::vector<SortEntry>& entries, bool blended) {
         const uint64_t key = GroupKey(s.mesh, s.detail, s.texture, s.large);
         if (batches_.empty() || batches_.back().blended != blended || key != group) {
             group = key;
-            batches_.push_back({s.mesh, s.detail, s.texture, blended, static_cast<uint32_t>(instances_.size()), 0,
-                                s.depth, s.large});
+            batches_.push_back(
+                {s.mesh, s.detail, s.texture, blended, static_cast<uint32_t>(instances_.size()), 0, s.depth, s.large});
         }
         instances_.push_back(s.data);
         ++batches_.back().count;

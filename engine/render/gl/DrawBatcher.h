@@ -32,8 +32,8 @@ namespace engine::gl {
 
 // What the vertex shader reads per instance.
 struct InstanceData {
-    float model[16];     // column-major world matrix
-    float color[4];      // material colour
+    float model[16];       // column-major world matrix
+    float color[4];        // material colour
     float uvTransform[4];  // main texture scale (xy) and offset (zw)
 };
 
@@ -44,8 +44,8 @@ struct DrawBatch {
     bool blended = false;  // drawn with alpha blending, after every opaque batch
     uint32_t first = 0;    // into instances()
     uint32_t count = 0;
-    float nearest = 0;     // depth of its first item (the nearest, if opaque)
-    bool large = false;    // opaque and floor-sized: drawn after the other opaque batches
+    float nearest = 0;   // depth of its first item (the nearest, if opaque)
+    bool large = false;  // opaque and floor-sized: drawn after the other opaque batches
 };
 
 struct DrawView {

@@ -139,8 +139,7 @@ void FontAtlas::Bake(const std::vector<unsigned char>& file, const std::string& 
         Bitmap& b = bitmaps[i];
         if (!b.data) continue;
         const auto [px, py] = places[i];
-        for (int row = 0; row < b.h; ++row)
-            std::copy_n(b.data + row * b.w, b.w, pixels_.begin() + (py + row) * width_ + px);
+        for (int row = 0; row < b.h; ++row) std::copy_n(b.data + row * b.w, b.w, pixels_.begin() + (py + row) * width_ + px);
         Glyph& g = glyphs_[i];
         g.visible = true;
         g.x0 = static_cast<float>(b.xoff) * em;
@@ -159,8 +158,8 @@ void FontAtlas::Bake(const std::vector<unsigned char>& file, const std::string& 
     for (uint32_t a = kFirst; a <= kAsciiLast; ++a)
         for (uint32_t b = kFirst; b <= kAsciiLast; ++b)
             kerning_[(a - kFirst) * kAsciiCount + (b - kFirst)] =
-                static_cast<float>(stbtt_GetCodepointKernAdvance(&font, static_cast<int>(a), static_cast<int>(b))) *
-                scale * em;
+                static_cast<float>(stbtt_GetCodepointKernAdvance(&font, static_cast<int>(a), static_cast<int>(b))) * scale *
+                em;
 }
 
 void FontAtlas::WriteCache(std::ostream& out, uint64_t key) const {

@@ -25,10 +25,10 @@ public:
 };
 
 struct Glyph {
-    float advance = 0;                   // pen movement, em
+    float advance = 0;                     // pen movement, em
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the quad around the pen on the baseline, em, y up
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // atlas coordinates; v0 is the top edge
-    bool visible = false;                // false: nothing to draw (a space)
+    bool visible = false;                  // false: nothing to draw (a space)
 };
 
 class FontAtlas {
@@ -48,8 +48,8 @@ public:
 
     const Glyph& Find(uint32_t codepoint) const;
     float Kerning(uint32_t left, uint32_t right) const;  // em, ASCII pairs only
-    float ascent() const { return ascent_; }    // em above the baseline
-    float descent() const { return descent_; }  // em below it (negative)
+    float ascent() const { return ascent_; }             // em above the baseline
+    float descent() const { return descent_; }           // em below it (negative)
     float lineHeight() const { return ascent_ - descent_ + lineGap_; }
 
     int width() const { return width_; }

@@ -84,7 +84,8 @@ void PrismSide(Builder& b, const std::vector<Vector2>& corners, bool smooth) {
     const int count = static_cast<int>(corners.size());
     for (int i = 0; i < count; ++i) {
         const Vector2 c0 = corners[i], c1 = corners[(i + 1) % count];
-        const float u0 = static_cast<float>(i) / static_cast<float>(count), u1 = static_cast<float>(i + 1) / static_cast<float>(count);
+        const float u0 = static_cast<float>(i) / static_cast<float>(count),
+                    u1 = static_cast<float>(i + 1) / static_cast<float>(count);
         const Vector3 faceNormal = Vector3{c0.x + c1.x, 0, c0.y + c1.y}.Normalized();
         const Vector3 n0 = smooth ? Vector3{c0.x, 0, c0.y}.Normalized() : faceNormal;
         const Vector3 n1 = smooth ? Vector3{c1.x, 0, c1.y}.Normalized() : faceNormal;
@@ -131,7 +132,8 @@ MeshData Sphere(bool split, Roundness r) {
     for (int row = 0; row + 1 < rows; ++row) {
         for (int s = 0; s < segments; ++s) {
             const auto a = static_cast<uint16_t>(rowStart[row] + s), c = static_cast<uint16_t>(rowStart[row] + s + 1);
-            const auto d = static_cast<uint16_t>(rowStart[row + 1] + s + 1), e = static_cast<uint16_t>(rowStart[row + 1] + s);
+            const auto d = static_cast<uint16_t>(rowStart[row + 1] + s + 1),
+                       e = static_cast<uint16_t>(rowStart[row + 1] + s);
             // Along a row longitude grows, down the rows latitude falls: this order
             // faces out. The capsule's doubled equator makes a band of zero height.
             if (row != 0) b.TriangleAsIs(a, c, d);  // the poles collapse one triangle of each pair

@@ -21,7 +21,7 @@ struct MeshVertex {
     Vector3 position;
     Vector3 normal;  // unit length, pointing out of the surface
     Vector2 uv;
-    float cap = 0;   // capsule halves only
+    float cap = 0;  // capsule halves only
 };
 
 struct MeshData {

@@ -39,8 +39,7 @@ std::optional<TexturePixels> MakeProceduralTexture(std::string_view name) {
             const float phase = Fract(v * 2 + std::fabs(u - 0.5f) * 1.2f);
             return Band(0.25f - std::fabs(phase - 0.5f));
         });
-    if (name == "stripes")
-        return Paint([](float, float v) { return Band(0.25f - std::fabs(Fract(v * 4) - 0.5f)); });
+    if (name == "stripes") return Paint([](float, float v) { return Band(0.25f - std::fabs(Fract(v * 4) - 0.5f)); });
     if (name == "checker")
         return Paint([](float u, float v) {
             const bool light = (static_cast<int>(u * 4) + static_cast<int>(v * 4)) % 2 == 0;

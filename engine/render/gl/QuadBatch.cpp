@@ -7,8 +7,16 @@ namespace engine::gl {
 uint8_t ColorByte(float channel) { return static_cast<uint8_t>(Mathf::Clamp01(channel) * 255.0f + 0.5f); }
 
 void QuadBatch::Push(const QuadCorner& c, Vector3 params) {
-    vertices_.push_back({c.position.x, c.position.y, c.position.z, c.uv.x, c.uv.y, ColorByte(c.color.r),
-                         ColorByte(c.color.g), ColorByte(c.color.b), ColorByte(c.color.a), {params.x, params.y, params.z}});
+    vertices_.push_back({c.position.x,
+                         c.position.y,
+                         c.position.z,
+                         c.uv.x,
+                         c.uv.y,
+                         ColorByte(c.color.r),
+                         ColorByte(c.color.g),
+                         ColorByte(c.color.b),
+                         ColorByte(c.color.a),
+                         {params.x, params.y, params.z}});
 }
 
 void QuadBatch::Extend(QuadShape shape, uint32_t count) {

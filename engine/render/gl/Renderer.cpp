@@ -55,10 +55,7 @@ void Upload(GLuint buffer, size_t& capacity, const void* data, size_t bytes) {
 }  // namespace
 
 Renderer::Renderer(const RendererSettings& settings)
-    : settings_(settings),
-      font_(settings.fontPath, settings.fontCachePath),
-      uiPainter_(font_),
-      scenePainter_(font_) {
+    : settings_(settings), font_(settings.fontPath, settings.fontCachePath), uiPainter_(font_), scenePainter_(font_) {
     for (int variant = 0; variant < 4; ++variant)
         meshPrograms_[static_cast<size_t>(variant)] = std::make_unique<MeshProgram>(variant & 1, variant & 2);
     for (int shape = 0; shape < kQuadShapeCount; ++shape)
@@ -100,26 +97,21 @@ Renderer::Renderer(const RendererSettings& settings)
     const uint8_t white[4] = {255, 255, 255, 255};
     textures_.push_back(MakeTexture(1, 1, white));
 
-    if (glGetError() != GL_NO_ERROR) throw RendererError("setting up the renderer failed (is an OpenGL ES 3.0 context current?)");
+    if (glGetError() != GL_NO_ERROR)
+        throw RendererError("setting up the renderer failed (is an OpenGL ES 3.0 context current?)");
 }
 
 Renderer::MeshProgram::MeshProgram(bool textured, bool pixelFog)
     : program("mesh", kMeshVertexShader, kMeshFragmentShader,
               std::string(textured ? "#define TEXTURED\n" : "") + (pixelFog ? "#define PIXEL_FOG\n" : "") + kFogFunction),
-      viewProjection(program.Uniform("uViewProjection")),
-      eye(program.Uniform("uEye")),
-      texture(program.Uniform("uTexture")),
-      toLight(program.Uniform("uToLight")),
-      lightColor(program.Uniform("uLightColor")),
-      ambientSky(program.Uniform("uAmbientSky")),
-      ambientGround(program.Uniform("uAmbientGround")),
-      fogColor(program.Uniform("uFogColor")),
-      fog(program.Uniform("uFog")) {}
+      viewProjection(program.Uniform("uViewProjection")), eye(program.Uniform("uEye")), texture(program.Uniform("uTexture")),
+      toLight(program.Uniform("uToLight")), lightColor(program.Uniform("uLightColor")),
+      ambientSky(program.Uniform("uAmbientSky")), ambientGround(program.Uniform("uAmbientGround")),
+      fogColor(program.Uniform("uFogColor")), fog(program.Uniform("uFog")) {}
 
 Renderer::QuadProgram::QuadProgram(QuadShape shape)
     : program("flat shape", kQuadVertexShader, kQuadFragmentShaders[static_cast<int>(shape)]),
-      matrix(program.Uniform("uMatrix")),
-      font(program.Uniform("uFont")) {}
+      matrix(program.Uniform("uMatrix")), font(program.Uniform("uFont")) {}
 
 Renderer::~Renderer() {
     // Unknown texture names share the white texture; deleting it again is ignored.
@@ -232,8 +224,8 @@ void Renderer::DrawIcon(const IconModel& model, Rect cell) {
         d.mesh = part.mesh;
         d.surface.color = part.color;
         for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 p = d.world.MultiplyPoint3x4(
-                {corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f});
+            const Vector3 p =
+                d.world.MultiplyPoint3x4({corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f});
             lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
             hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
         }
@@ -246,8 +238,8 @@ void Renderer::DrawIcon(const IconModel& model, Rect cell) {
     const float half = std::max(hi.x - lo.x, hi.y - lo.y) * 0.5f * 1.02f;
     const Vector3 eye{centre.x, centre.y, lo.z - 1};
     const Matrix4 projection = Matrix4::Orthographic(std::max(half, 1e-3f), 1, 0.01f, hi.z - lo.z + 2);
-    const DrawView view = DrawView::Of(projection, Matrix4::View(eye, Quaternion::Identity()), eye, Vector3::Forward(),
-                                       cell.height, true);
+    const DrawView view =
+        DrawView::Of(projection, Matrix4::View(eye, Quaternion::Identity()), eye, Vector3::Forward(), cell.height, true);
     batcher_.Build(iconScene_, view, textureSlots_);
     EnsureTextures();
     const auto instances = batcher_.instances();
@@ -333,8 +325,12 @@ void Renderer::DrawMeshes(const RenderList& scene, Vector2 viewport, const SkyCo
     stats_.instances = instances.size();
     stats_.culled = batcher_.culledCount();
 
-    FrameLight light{cam.position, (-kDefaultSunDirection).Normalized(), {kDiffuse, kDiffuse, kDiffuse, 1}, sky,
-                     settings_.fogStart, settings_.fogDensity};
+    FrameLight light{cam.position,
+                     (-kDefaultSunDirection).Normalized(),
+                     {kDiffuse, kDiffuse, kDiffuse, 1},
+                     sky,
+                     settings_.fogStart,
+                     settings_.fogDensity};
     for (const LightItem& l : scene.lights)
         if (l.type == LightType::Directional) {
             light.toLight = (-l.direction).Normalized();

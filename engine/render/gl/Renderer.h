@@ -42,7 +42,7 @@ class GpuMesh;
 struct RendererSettings {
     std::string fontPath = FontAtlas::kDefaultPath;
     std::string fontCachePath;  // where the baked atlas is kept between runs; empty: baked every time
-    float fogStart = 40;       // world units from the eye
+    float fogStart = 40;        // world units from the eye
     float fogDensity = 0.009f;
     Color noCameraSky = Color::FromRgb(0x5cc8ff);
 };

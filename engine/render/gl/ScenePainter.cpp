@@ -11,7 +11,7 @@
 namespace engine::gl {
 namespace {
 
-constexpr float kUnbounded = 1e6f;       // a box height no label reaches
+constexpr float kUnbounded = 1e6f;      // a box height no label reaches
 constexpr float kLabelOutline = 0.18f;  // distance-field units: labels must read against anything
 constexpr float kSkyBend = 0.45f;       // screen height fraction where the gradient bends
 // Shadows are a cool dark rather than black: they read as shade on a sunny track.

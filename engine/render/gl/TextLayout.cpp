@@ -38,8 +38,8 @@ uint32_t NextCodepoint(std::string_view s, size_t& pos) {
 void TextLayout::BreakLines(const FontAtlas& font, std::string_view text, float size, float maxWidth) {
     lines_.clear();
     size_t lineBegin = 0, pos = 0;
-    float width = 0;            // of the line so far, trailing spaces included
-    float widthToSpace = 0;     // of the line up to its last space
+    float width = 0;         // of the line so far, trailing spaces included
+    float widthToSpace = 0;  // of the line up to its last space
     size_t lastSpace = 0, afterSpace = 0;
     bool hasSpace = false;
     uint32_t prev = 0;
@@ -83,8 +83,8 @@ float TextLayout::FitSize(const FontAtlas& font, std::string_view text, float si
         BreakLines(font, text, size, wrap ? box.width : 0);
         float widest = 0;
         for (const Line& line : lines_) widest = line.width > widest ? line.width : widest;
-        const float tall = font.lineHeight() * size * static_cast<float>(lines_.size() - 1) +
-                           (font.ascent() - font.descent()) * size;
+        const float tall =
+            font.lineHeight() * size * static_cast<float>(lines_.size() - 1) + (font.ascent() - font.descent()) * size;
         const float byWidth = widest > box.width ? box.width / widest : 1;
         const float byHeight = tall > box.height ? box.height / tall : 1;
         const float k = byWidth < byHeight ? byWidth : byHeight;
@@ -94,8 +94,7 @@ float TextLayout::FitSize(const FontAtlas& font, std::string_view text, float si
     return size;
 }
 
-void TextLayout::Layout(const FontAtlas& font, std::string_view text, float size, TextAnchor anchor, Rect box,
-                        bool wrap) {
+void TextLayout::Layout(const FontAtlas& font, std::string_view text, float size, TextAnchor anchor, Rect box, bool wrap) {
     quads_.clear();
     lines_.clear();
     if (text.empty() || size <= 0) return;
@@ -103,15 +102,16 @@ void TextLayout::Layout(const FontAtlas& font, std::string_view text, float size
 
     const float lineHeight = font.lineHeight() * size;
     // From the first line's ascent to the last line's descent.
-    const float blockHeight =
-        lineHeight * static_cast<float>(lines_.size() - 1) + (font.ascent() - font.descent()) * size;
+    const float blockHeight = lineHeight * static_cast<float>(lines_.size() - 1) + (font.ascent() - font.descent()) * size;
     const int row = Row(anchor), column = Column(anchor);
-    const float top = row == 0 ? box.y + box.height
-                    : row == 1 ? box.y + (box.height + blockHeight) * 0.5f
-                               : box.y + blockHeight;
+    const float top = row == 0   ? box.y + box.height
+                      : row == 1 ? box.y + (box.height + blockHeight) * 0.5f
+                                 : box.y + blockHeight;
     float baseline = top - font.ascent() * size;
     for (const Line& line : lines_) {
-        float x = column == 0 ? box.x : column == 1 ? box.x + (box.width - line.width) * 0.5f : box.x + box.width - line.width;
+        float x = column == 0   ? box.x
+                  : column == 1 ? box.x + (box.width - line.width) * 0.5f
+                                : box.x + box.width - line.width;
         uint32_t prev = 0;
         for (size_t pos = line.begin; pos < line.end;) {
             const uint32_t cp = NextCodepoint(text, pos);

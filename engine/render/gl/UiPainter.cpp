@@ -17,8 +17,8 @@
 namespace engine::gl {
 namespace {
 
-constexpr float kCornerPixels = 16;        // corner radius of panels and buttons, canvas units
-constexpr float kTextOutline = 0.14f;      // distance-field units
+constexpr float kCornerPixels = 16;    // corner radius of panels and buttons, canvas units
+constexpr float kTextOutline = 0.14f;  // distance-field units
 constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
 Color Tint(Color c, Color t) { return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a}; }
@@ -105,8 +105,8 @@ void PaintRadialFill(QuadBatch& out, Rect full, float amount, int origin, bool c
     const QuadCorner centre = Corner(c.x, c.y, {0, 0}, color);
     for (int i = 0; i + 1 < count; ++i) {
         const Vector2 a = OnBoundary(full, angles[i]), b = OnBoundary(full, angles[i + 1]);
-        out.Triangle(centre, Corner(a.x, a.y, {a.x - c.x, a.y - c.y}, color), Corner(b.x, b.y, {b.x - c.x, b.y - c.y}, color),
-                     QuadShape::RoundedRect, params);
+        out.Triangle(centre, Corner(a.x, a.y, {a.x - c.x, a.y - c.y}, color),
+                     Corner(b.x, b.y, {b.x - c.x, b.y - c.y}, color), QuadShape::RoundedRect, params);
     }
 }
 
@@ -162,19 +162,19 @@ void UiPainter::PaintImage(const UIDrawItem& item, Vector2 screen, QuadBatch& ou
     }
     if (image.fillMethod == FillMethod::Radial)
         PaintRadialFill(out, rect, image.fillAmount(), image.fillOrigin, image.fillClockwise, color, radius);
-    else
-        PaintRoundedRect(out, rect, FilledPart(image, rect), color, radius);
+    else PaintRoundedRect(out, rect, FilledPart(image, rect), color, radius);
 }
 
 void UiPainter::PaintText(const UIDrawItem& item, QuadBatch& out) {
     const Text& text = *item.text;
-    const float size = layout_.FitSize(font_, text.text, static_cast<float>(text.fontSize) * item.pixelScale, item.rect, true);
+    const float size =
+        layout_.FitSize(font_, text.text, static_cast<float>(text.fontSize) * item.pixelScale, item.rect, true);
     layout_.Layout(font_, text.text, size, text.alignment, item.rect, true);
     const Vector3 params{kTextOutline, 0, 0};
     const Color c = item.color;
     for (const GlyphQuad& q : layout_.quads())
-        out.Quad(Corner(q.x0, q.y0, {q.u0, q.v1}, c), Corner(q.x1, q.y0, {q.u1, q.v1}, c), Corner(q.x1, q.y1, {q.u1, q.v0}, c),
-                 Corner(q.x0, q.y1, {q.u0, q.v0}, c), QuadShape::Glyph, params);
+        out.Quad(Corner(q.x0, q.y0, {q.u0, q.v1}, c), Corner(q.x1, q.y0, {q.u1, q.v1}, c),
+                 Corner(q.x1, q.y1, {q.u1, q.v0}, c), Corner(q.x0, q.y1, {q.u0, q.v0}, c), QuadShape::Glyph, params);
 }
 
 }  // namespace engine::gl

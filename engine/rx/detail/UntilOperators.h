@@ -52,12 +52,11 @@ Observable<T> Until(const Observable<T>& src, UntilMode mode, Attach attach) {
         if (st->fired) until.Dispose();
         else st->until = std::move(until);
         if (st->stopped) return {};
-        Subscription up = src.SubscribeObserver(Observer<T>{
-            [st](const T& v) {
-                bool open = st->mode == UntilMode::Take || st->fired;
-                if (open && !st->stopped) st->down.Next(v);
-            },
-            [st] { State::Finish(st); }});
+        Subscription up = src.SubscribeObserver(Observer<T>{[st](const T& v) {
+                                                                bool open = st->mode == UntilMode::Take || st->fired;
+                                                                if (open && !st->stopped) st->down.Next(v);
+                                                            },
+                                                            [st] { State::Finish(st); }});
         if (st->stopped) up.Dispose();
         else st->up = std::move(up);
         return DisposeState(st);

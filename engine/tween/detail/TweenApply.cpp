@@ -16,7 +16,9 @@ float Blend(float a, float b, float e) { return e == 0 ? a : (e == 1 ? b : a + (
 Vector3 Blend(Vector3 a, Vector3 b, float e) { return {Blend(a.x, b.x, e), Blend(a.y, b.y, e), Blend(a.z, b.z, e)}; }
 
 float Snap(const TweenData& d, float v) { return d.snapping ? std::round(v) : v; }
-Vector3 Snap(const TweenData& d, Vector3 v) { return d.snapping ? Vector3{std::round(v.x), std::round(v.y), std::round(v.z)} : v; }
+Vector3 Snap(const TweenData& d, Vector3 v) {
+    return d.snapping ? Vector3{std::round(v.x), std::round(v.y), std::round(v.z)} : v;
+}
 
 Quaternion Slerp(Quaternion a, Quaternion b, float t) {
     if (t == 0) return a;
@@ -87,9 +89,7 @@ void CaptureStart(TweenData& d) {
             d.from = t->localScale();
             d.to = end(d.from);
             break;
-        case Kind::PunchScale:
-            d.from = d.to = t->localScale();
-            break;
+        case Kind::PunchScale: d.from = d.to = t->localScale(); break;
         case Kind::Rotation:
         case Kind::LocalRotation:
             d.qFrom = d.kind == Kind::Rotation ? t->rotation() : t->localRotation();
@@ -124,9 +124,7 @@ void ApplyAt(TweenData& d, float t) {
     Transform* tr = d.transform;
     switch (d.kind) {
         case Kind::Position:
-        case Kind::LocalPosition:
-            SetPosition(d, Snap(d, Blend(d.from, d.to, e)), d.kind == Kind::LocalPosition);
-            break;
+        case Kind::LocalPosition: SetPosition(d, Snap(d, Blend(d.from, d.to, e)), d.kind == Kind::LocalPosition); break;
         case Kind::PositionAxis:
         case Kind::LocalPositionAxis: {
             // Only the one axis: the others stay free for whatever else moves them.

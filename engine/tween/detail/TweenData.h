@@ -26,9 +26,20 @@ enum class RotateMode {
 namespace detail {
 
 enum class Kind : uint8_t {
-    Position, LocalPosition, PositionAxis, LocalPositionAxis, Scale,
-    Rotation, LocalRotation, EulerRotation, LocalEulerRotation,
-    PunchScale, Jump, Path, Float, Vector,
+    Position,
+    LocalPosition,
+    PositionAxis,
+    LocalPositionAxis,
+    Scale,
+    Rotation,
+    LocalRotation,
+    EulerRotation,
+    LocalEulerRotation,
+    PunchScale,
+    Jump,
+    Path,
+    Float,
+    Vector,
 };
 
 struct TweenData {
@@ -36,8 +47,8 @@ struct TweenData {
     uint32_t generation = 1;
     uint32_t nextFree = 0;  // slot + 1 of the next free slot
     bool inUse = false;
-    bool killed = false;    // waiting to be freed
-    long bornPass = -1;     // made during this update pass: first advanced in the next
+    bool killed = false;  // waiting to be freed
+    long bornPass = -1;   // made during this update pass: first advanced in the next
 
     Kind kind = Kind::Float;
     int axis = 0;

@@ -53,8 +53,8 @@ private:
     static bool TargetsAlive(const TweenData& d);
 
     std::vector<std::unique_ptr<TweenData>> slots_;  // stable addresses
-    uint32_t used_ = 0;                               // slots below this were handed out at least once
-    uint32_t freeHead_ = 0;                           // slot + 1; 0: none
+    uint32_t used_ = 0;                              // slots below this were handed out at least once
+    uint32_t freeHead_ = 0;                          // slot + 1; 0: none
     int depth_ = 0;
     bool inPass_ = false;
     bool pendingFree_ = false;

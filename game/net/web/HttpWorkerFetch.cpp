@@ -25,8 +25,8 @@ namespace {
 // Headers the browser sets itself or refuses to let a page set.
 bool BrowserOwnsHeader(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return name == "expect" || name == "content-length" || name == "host" || name == "connection" ||
-           name == "keep-alive" || name == "transfer-encoding";
+    return name == "expect" || name == "content-length" || name == "host" || name == "connection" || name == "keep-alive" ||
+           name == "transfer-encoding";
 }
 
 }  // namespace
@@ -65,10 +65,11 @@ HttpWorker::~HttpWorker() {
 
 void HttpWorker::Submit(Id id, HttpRequest request) {
     if (inFlight_ + waiting_.size() >= kMaxInFlight + kMaxWaiting && !waiting_.empty()) {
-        finished_.emplace_back(waiting_.front().first,
-                               HttpResult{false, 0, {},
-                                          "dropped unsent: " + std::to_string(kMaxWaiting) +
-                                              " later requests were waiting for a connection"});
+        finished_.emplace_back(waiting_.front().first, HttpResult{false,
+                                                                  0,
+                                                                  {},
+                                                                  "dropped unsent: " + std::to_string(kMaxWaiting) +
+                                                                      " later requests were waiting for a connection"});
         waiting_.pop_front();
         ++dropped_;
     }

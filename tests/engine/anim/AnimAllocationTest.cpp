@@ -20,11 +20,16 @@ TEST_F(AnimAllocation, AdvancingAllocatesNothing) {
     ASSERT_TRUE(AllocationScope::counting()) << "operator new is not the counting one";
 
     const AnimatorController controller = AnimatorControllerBuilder()
-                                              .Float("FireRate", 1).Trigger("Run")
-                                              .Layer("Base").State("Idle", 1, true).State("Run", 0.8f, true)
+                                              .Float("FireRate", 1)
+                                              .Trigger("Run")
+                                              .Layer("Base")
+                                              .State("Idle", 1, true)
+                                              .State("Run", 0.8f, true)
                                               .AnyState("Run", "Run", 0.1f)
-                                              .Layer("Fire").State("Fire", 0.5f, true, "FireRate")
-                                              .Event(0.3f, "Ready").Event(0.6f, "Fire")
+                                              .Layer("Fire")
+                                              .State("Fire", 0.5f, true, "FireRate")
+                                              .Event(0.3f, "Ready")
+                                              .Event(0.6f, "Fire")
                                               .Build();
     Animator& animator = MakeAnimator(controller);
     Counter& counter = animator.gameObject().AddComponent<Counter>();

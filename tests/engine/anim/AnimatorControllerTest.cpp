@@ -14,11 +14,19 @@ using Builder = AnimatorControllerBuilder;
 
 TEST(AnimatorControllerBuilder, CompletesNamesIntoIndicesAndSortsEvents) {
     const AnimatorController c = Builder()
-                                     .Float("FireRate", 1).Trigger("Run")
-                                     .Layer("Base").State("Idle", 1, true).State("Run", 0.8f, true).DefaultState("Run")
+                                     .Float("FireRate", 1)
+                                     .Trigger("Run")
+                                     .Layer("Base")
+                                     .State("Idle", 1, true)
+                                     .State("Run", 0.8f, true)
+                                     .DefaultState("Run")
                                      .AnyState("Run", "Idle", 0.1f)
-                                     .Layer("Fire", 0.5f).State("Fire", 0.5f, true, "FireRate").Speed(2)
-                                     .Event(0.6f, "Fire").Event(0.3f, "Ready").Event(0.6f, "Recoil")
+                                     .Layer("Fire", 0.5f)
+                                     .State("Fire", 0.5f, true, "FireRate")
+                                     .Speed(2)
+                                     .Event(0.6f, "Fire")
+                                     .Event(0.3f, "Ready")
+                                     .Event(0.6f, "Recoil")
                                      .Build();
     ASSERT_EQ(c.layers().size(), 2u);
     EXPECT_EQ(c.layers()[0].defaultStateIndex, 1);
@@ -29,7 +37,7 @@ TEST(AnimatorControllerBuilder, CompletesNamesIntoIndicesAndSortsEvents) {
     EXPECT_EQ(fire.speed, 2.0f);
     ASSERT_EQ(fire.events.size(), 3u);
     EXPECT_EQ(fire.events[0].functionName, "Ready");
-    EXPECT_EQ(fire.events[1].functionName, "Fire");    // equal times keep their order
+    EXPECT_EQ(fire.events[1].functionName, "Fire");  // equal times keep their order
     EXPECT_EQ(fire.events[2].functionName, "Recoil");
     EXPECT_EQ(c.FindState(1, AnimatorHash("Fire.Fire")), 0);
     EXPECT_EQ(c.FindLayer("Fire"), 1);

@@ -10,8 +10,10 @@ using AnimatorCrossFade = AnimFixture;
 
 AnimatorController Locomotion() {
     return AnimatorControllerBuilder()
-        .Trigger("Run").Trigger("Jump")
-        .State("Idle", 1, true).State("Run", 0.8f, true)
+        .Trigger("Run")
+        .Trigger("Jump")
+        .State("Idle", 1, true)
+        .State("Run", 0.8f, true)
         .AnyState("Run", "Run", 0.2f, false)
         .Build();
 }

@@ -12,9 +12,14 @@ using Calls = std::vector<std::string>;
 
 TEST_F(AnimatorEvents, FireOncePerLoopInTimeOrder) {
     const AnimatorController controller = AnimatorControllerBuilder()
-                                              .State("Fire", 1, true).Event(0.75f, "B").Event(0.25f, "A")
-                                              .State("Tick", 1, true).Event(0, "Tick")
-                                              .State("Once", 1).Event(1, "End").Event(0, "Begin")
+                                              .State("Fire", 1, true)
+                                              .Event(0.75f, "B")
+                                              .Event(0.25f, "A")
+                                              .State("Tick", 1, true)
+                                              .Event(0, "Tick")
+                                              .State("Once", 1)
+                                              .Event(1, "End")
+                                              .Event(0, "Begin")
                                               .Build();
     struct Case {
         const char* name;
@@ -47,8 +52,10 @@ TEST_F(AnimatorEvents, FireOncePerLoopInTimeOrder) {
 
 TEST_F(AnimatorEvents, BothStatesOfACrossFadeFireAndEveryReceiverHearsThem) {
     const AnimatorController controller = AnimatorControllerBuilder()
-                                              .State("Idle", 1, true).Event(0.5f, "IdleStep")
-                                              .State("Run", 0.8f, true).Event(0.1f, "RunStep")
+                                              .State("Idle", 1, true)
+                                              .Event(0.5f, "IdleStep")
+                                              .State("Run", 0.8f, true)
+                                              .Event(0.1f, "RunStep")
                                               .Build();
     Animator& animator = MakeAnimator(controller);
     EventLog& first = LogOf(animator);
@@ -61,8 +68,11 @@ TEST_F(AnimatorEvents, BothStatesOfACrossFadeFireAndEveryReceiverHearsThem) {
 
 TEST_F(AnimatorEvents, LayerOfWeightZeroAdvancesSilently) {
     const AnimatorController controller = AnimatorControllerBuilder()
-                                              .Layer("Base").State("Idle", 1, true)
-                                              .Layer("Fire", 0).State("Fire", 1, true).Event(0.5f, "Fire")
+                                              .Layer("Base")
+                                              .State("Idle", 1, true)
+                                              .Layer("Fire", 0)
+                                              .State("Fire", 1, true)
+                                              .Event(0.5f, "Fire")
                                               .Build();
     Animator& animator = MakeAnimator(controller);
     EventLog& log = LogOf(animator);
@@ -84,8 +94,11 @@ struct Switcher : Component, AnimationEventReceiver {
 
 TEST_F(AnimatorEvents, ReceiverThatChangesStateDropsTheRestOfTheFrame) {
     const AnimatorController controller = AnimatorControllerBuilder()
-                                              .State("Fire", 1, true).Event(0.25f, "A").Event(0.75f, "B")
-                                              .State("Other", 1, true).Event(0, "Start")
+                                              .State("Fire", 1, true)
+                                              .Event(0.25f, "A")
+                                              .Event(0.75f, "B")
+                                              .State("Other", 1, true)
+                                              .Event(0, "Start")
                                               .Build();
     Animator& animator = MakeAnimator(controller);
     Switcher& switcher = animator.gameObject().AddComponent<Switcher>();

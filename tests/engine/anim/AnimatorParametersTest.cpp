@@ -13,8 +13,12 @@ using AnimatorParameters = AnimFixture;
 
 AnimatorController Params() {
     return AnimatorControllerBuilder()
-        .Float("FireRate", 1.5f).Int("Ammo", 3).Bool("Grounded", true).Trigger("Run")
-        .State("Idle", 1, true).Event(0.5f, "Nobody")
+        .Float("FireRate", 1.5f)
+        .Int("Ammo", 3)
+        .Bool("Grounded", true)
+        .Trigger("Run")
+        .State("Idle", 1, true)
+        .Event(0.5f, "Nobody")
         .Build();
 }
 

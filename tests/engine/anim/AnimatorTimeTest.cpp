@@ -12,20 +12,23 @@ TEST_F(AnimatorTime, SpeedMultipliesAnimatorStateAndParameter) {
     struct Case {
         float fireRate, animatorSpeed, stateSpeed, frame, expected;
     } cases[] = {
-        {1, 1, 1, 0.25f, 0.5f},      // 0.5 s clip: half a loop
-        {2, 1, 1, 0.25f, 1.0f},      // twice the rate
-        {0.5f, 2, 1, 0.25f, 0.5f},   // animator speed and parameter combine
-        {1, 1, 3, 0.1f, 0.6f},       // the state's own speed
-        {0, 1, 1, 0.25f, 0.0f},      // rate 0 holds
-        {-1, 1, 1, 0.1f, -0.2f},     // negative rate runs a looping state backwards
+        {1, 1, 1, 0.25f, 0.5f},     // 0.5 s clip: half a loop
+        {2, 1, 1, 0.25f, 1.0f},     // twice the rate
+        {0.5f, 2, 1, 0.25f, 0.5f},  // animator speed and parameter combine
+        {1, 1, 3, 0.1f, 0.6f},      // the state's own speed
+        {0, 1, 1, 0.25f, 0.0f},     // rate 0 holds
+        {-1, 1, 1, 0.1f, -0.2f},    // negative rate runs a looping state backwards
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "rate " << c.fireRate << " speed " << c.animatorSpeed << " state speed "
                                         << c.stateSpeed);
         const AnimatorController controller = AnimatorControllerBuilder()
                                                   .Float("FireRate", 1)
-                                                  .Layer("Base").State("Fire", 0.5f, true, "FireRate").Speed(c.stateSpeed)
-                                                  .Layer("Legs").State("Run", 0.5f, true)
+                                                  .Layer("Base")
+                                                  .State("Fire", 0.5f, true, "FireRate")
+                                                  .Speed(c.stateSpeed)
+                                                  .Layer("Legs")
+                                                  .State("Run", 0.5f, true)
                                                   .Build();
         Animator& animator = MakeAnimator(controller);
         animator.SetFloat("FireRate", c.fireRate);
@@ -62,8 +65,12 @@ TEST_F(AnimatorTime, NormalizedTimeCountsLoopsAndClampsOtherwise) {
 
 TEST_F(AnimatorTime, PlayStartsAtTheGivenTimeOrKeepsThePlayingOne) {
     const AnimatorController controller = AnimatorControllerBuilder()
-                                              .Layer("Base").State("Idle", 1, true).State("Run", 1, true).State("Die", 1)
-                                              .Layer("Fire").State("Shoot", 1, true)
+                                              .Layer("Base")
+                                              .State("Idle", 1, true)
+                                              .State("Run", 1, true)
+                                              .State("Die", 1)
+                                              .Layer("Fire")
+                                              .State("Shoot", 1, true)
                                               .Build();
     Animator& animator = MakeAnimator(controller);
     struct Step {
@@ -74,12 +81,12 @@ TEST_F(AnimatorTime, PlayStartsAtTheGivenTimeOrKeepsThePlayingOne) {
         const char* expectState;
         float expectTime;
     } steps[] = {
-        {"Run", 0, 0.25f, 0, "Run", 0.25f},               // at a time
-        {"Run", 0, Animator::kKeepTime, 0, "Run", 0.35f},  // already playing: keeps its time (after 0.1 s)
-        {"Idle", 0, Animator::kKeepTime, 0, "Idle", 0.0f}, // another state: from 0
-        {"Base.Run", 0, 2.5f, 0, "Run", 2.5f},            // full path; a looping state may start loops in
-        {"Die", -1, 1.5f, 0, "Die", 1.0f},                // layer -1 finds it; clamped
-        {"Shoot", -1, 0.5f, 1, "Shoot", 0.5f},            // found on the second layer
+        {"Run", 0, 0.25f, 0, "Run", 0.25f},                 // at a time
+        {"Run", 0, Animator::kKeepTime, 0, "Run", 0.35f},   // already playing: keeps its time (after 0.1 s)
+        {"Idle", 0, Animator::kKeepTime, 0, "Idle", 0.0f},  // another state: from 0
+        {"Base.Run", 0, 2.5f, 0, "Run", 2.5f},              // full path; a looping state may start loops in
+        {"Die", -1, 1.5f, 0, "Die", 1.0f},                  // layer -1 finds it; clamped
+        {"Shoot", -1, 0.5f, 1, "Shoot", 0.5f},              // found on the second layer
     };
     rt.Step(0.0f);
     for (const Step& s : steps) {

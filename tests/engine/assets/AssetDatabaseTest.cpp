@@ -76,16 +76,20 @@ TEST_F(AssetDatabaseTest, ReferencesReachAssetsOfEarlierLoads) {
 
 TEST_F(AssetDatabaseTest, EachFaultNamesItsFileAndFieldAndLoadsNothing) {
     struct Case {
-        Files files;  // bad.json is the faulty file; a.json, loaded first, is valid
+        Files files;          // bad.json is the faulty file; a.json, loaded first, is valid
         const char* message;  // after "<dir>/bad.json: "
     };
     const Case cases[] = {
         {{{"bad.json", "{\"type\": \"Thing\",\n \"count\": 1,\n}"}},
-         "malformed JSON at line 3, column 1: syntax error while parsing object key - unexpected '}'; expected string literal"},
-        {{{"bad.json", ""}}, "malformed JSON at line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+         "malformed JSON at line 3, column 1: syntax error while parsing object key - unexpected '}'; expected string "
+         "literal"},
+        {{{"bad.json", ""}},
+         "malformed JSON at line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', "
+         "'{', or a literal"},
         {{{"bad.json", R"([1])"}}, "expected an object, got [1]"},
         {{{"bad.json", R"({"count": 1})"}}, R"(field "type": required field is missing)"},
-        {{{"bad.json", R"({"type": "Thnig"})"}}, R"(field "type": expected a registered asset type (Thing, Marker), got "Thnig")"},
+        {{{"bad.json", R"({"type": "Thnig"})"}},
+         R"(field "type": expected a registered asset type (Thing, Marker), got "Thnig")"},
         {{{"bad.json", R"({"type": "Thing", "count": "ten"})"}}, R"(field "count": expected an integer, got "ten")"},
         {{{"bad.json", R"({"type": "Thing", "nmae": "x"})"}}, R"(field "nmae": unknown field (did you mean "name"?))"},
         {{{"bad.json", R"({"type": "Thing", "name": ""})"}}, R"(field "name": expected a non-empty asset name)"},
@@ -99,7 +103,8 @@ TEST_F(AssetDatabaseTest, EachFaultNamesItsFileAndFieldAndLoadsNothing) {
         files.emplace_back("a.json", R"({"type": "Thing"})");
         const auto& dir = Content(files);
         const std::string expected = c.message ? (dir / "bad.json").string() + ": " + c.message
-                                               : (dir / "bad.json").string() + R"(: field "name": asset name "a" is already used by )" +
+                                               : (dir / "bad.json").string() +
+                                                     R"(: field "name": asset name "a" is already used by )" +
                                                      (dir / "a.json").string();
         EXPECT_EQ(LoadError(dir.Path()), expected);
         EXPECT_EQ(database.Count(), 0u) << expected;
@@ -126,7 +131,8 @@ TEST_F(AssetDatabaseTest, MissingFilesAndDirectoriesAreErrors) {
     } catch (const AssetError& error) {
         EXPECT_EQ(std::string(error.what()), (dir / "nope.json").string() + ": cannot read file: No such file or directory");
     }
-    EXPECT_EQ(LoadError(dir / "nope"), (dir / "nope").string() + ": cannot read content directory: No such file or directory");
+    EXPECT_EQ(LoadError(dir / "nope"),
+              (dir / "nope").string() + ": cannot read content directory: No such file or directory");
 }
 
 TEST_F(AssetDatabaseTest, ValidateListsEveryProblemAndKeepsNothing) {
@@ -141,7 +147,8 @@ TEST_F(AssetDatabaseTest, ValidateListsEveryProblemAndKeepsNothing) {
               (std::vector<std::string>{
                   d + R"(/a.json: field "count": expected an integer, got "x")",
                   d + R"(/a.json: field "spedd": unknown field (did you mean "speed"?))",
-                  d + "/b.json: malformed JSON at line 1, column 2: syntax error while parsing object key - unexpected end of input; expected string literal",
+                  d + "/b.json: malformed JSON at line 1, column 2: syntax error while parsing object key - unexpected end "
+                      "of input; expected string literal",
                   d + R"(/c.json: field "levels[0].title": expected a string, got 1)",
                   d + R"(/d.json: field "name": asset name "a" is already used by )" + d + "/a.json",
                   d + R"(/c.json: field "friends[1]": no asset is named "ghost")",
@@ -149,7 +156,9 @@ TEST_F(AssetDatabaseTest, ValidateListsEveryProblemAndKeepsNothing) {
     EXPECT_EQ(database.Count(), 0u);
 
     EXPECT_EQ(database.Validate(Content({{"ok.json", R"({"type": "Marker"})"}}).Path()), std::vector<std::string>{});
-    EXPECT_EQ(database.Validate(dir / "nope"), std::vector<std::string>{(dir / "nope").string() + ": cannot read content directory: No such file or directory"});
+    EXPECT_EQ(
+        database.Validate(dir / "nope"),
+        std::vector<std::string>{(dir / "nope").string() + ": cannot read content directory: No such file or directory"});
 }
 
 }  // namespace

@@ -23,7 +23,11 @@ const std::vector<FieldRule<Tuning>>& Rules() {
         {.name = "speed", .member = &Tuning::speed, .purpose = "how fast", .range = Above(0)},
         {.name = "count", .member = &Tuning::count, .required = true, .purpose = "how many", .range = Between(2, 9)},
         {.name = "key", .member = &Tuning::key, .purpose = "which", .oneOf = kKeys},
-        {.name = "steps", .member = &Tuning::steps, .purpose = "where", .range = AtLeast(0), .order = Order::Rising,
+        {.name = "steps",
+         .member = &Tuning::steps,
+         .purpose = "where",
+         .range = AtLeast(0),
+         .order = Order::Rising,
          .minCount = 2},
         {.name = "limits", .member = &Tuning::limits, .purpose = "edges", .order = Order::Rising},
     };

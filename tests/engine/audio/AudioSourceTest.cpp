@@ -90,9 +90,9 @@ TEST_F(AudioSourceTest, PlaysForTheClipLengthOverPitchInUnscaledTime) {
         bool playing;
     };
     const Case cases[] = {
-        {1, false, false, 1, 1.5f, true},  {1, false, false, 1, 2.0f, false}, {2, false, false, 1, 1.0f, false},
+        {1, false, false, 1, 1.5f, true},    {1, false, false, 1, 2.0f, false},  {2, false, false, 1, 1.0f, false},
         {0.5f, false, false, 1, 3.5f, true}, {-2, false, false, 1, 1.0f, false}, {1, true, false, 1, 10, true},
-        {1, false, true, 1, 1.5f, true},   {1, false, true, 1, 2.0f, false},  {1, false, false, 0, 2.0f, false},
+        {1, false, true, 1, 1.5f, true},     {1, false, true, 1, 2.0f, false},   {1, false, false, 0, 2.0f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "pitch " << c.pitch << " loop " << c.loop << " oneShot " << c.oneShot

@@ -47,12 +47,11 @@ TEST(ListenerList, ChangesDuringACallFollowOneRule) {
         const char* log;  // the first call, then the second
         std::size_t count;
     } cases[] = {
-        {"a listener removing itself still finishes, then is gone", 'A',
-         [](Letters& l) { l.list.Remove(l.ids['A']); }, "ABC|BC", 2},
-        {"a listener removed before its turn is not called", 'A', [](Letters& l) { l.list.Remove(l.ids['B']); },
-         "AC|AC", 2},
-        {"removing one that already ran changes the next call only", 'B',
-         [](Letters& l) { l.list.Remove(l.ids['A']); }, "ABC|BC", 2},
+        {"a listener removing itself still finishes, then is gone", 'A', [](Letters& l) { l.list.Remove(l.ids['A']); },
+         "ABC|BC", 2},
+        {"a listener removed before its turn is not called", 'A', [](Letters& l) { l.list.Remove(l.ids['B']); }, "AC|AC", 2},
+        {"removing one that already ran changes the next call only", 'B', [](Letters& l) { l.list.Remove(l.ids['A']); },
+         "ABC|BC", 2},
         {"a listener added during a call first runs on the next", 'A', [](Letters& l) { l.Add('D'); }, "ABC|ABCD", 4},
         {"removing itself and adding another", 'B',
          [](Letters& l) {

@@ -112,13 +112,16 @@ const Case kCases[] = {
     {0x1p-149, kPlain, kShortest, "1e-45"},
     {-0x1.56p+5, kPlain, kShortest, "-42.75"},
     {0x1.555556p-2, kPlain, kShortest, "0.33333334"},
-    {0x1.99999ap-4, kFixed, 160, "0.1000000014901161193847656250000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"},
+    {0x1.99999ap-4, kFixed, 160,
+     "0."
+     "1000000014901161193847656250000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "000000000000000000000000000000000000000000"},
 };
 
 std::string StdText(const Case& c) {
     char buffer[400];
     const auto format = static_cast<std::chars_format>(c.format);
-    const auto r = c.format == kPlain           ? std::to_chars(buffer, buffer + sizeof buffer, c.value)
+    const auto r = c.format == kPlain         ? std::to_chars(buffer, buffer + sizeof buffer, c.value)
                    : c.precision == kShortest ? std::to_chars(buffer, buffer + sizeof buffer, c.value, format)
                                               : std::to_chars(buffer, buffer + sizeof buffer, c.value, format, c.precision);
     EXPECT_EQ(r.ec, std::errc{});

@@ -11,8 +11,10 @@ namespace {
 TEST(Haptics, RequestsReachTheBackendInOrderUnlessSwitchedOff) {
     Runtime rt;
     auto& rec = Haptics::Current().Use<RecordingHapticBackend>();
-    const HapticRecord sent[] = {{HapticKind::LightImpact, false}, {HapticKind::MediumImpact, true},
-                                 {HapticKind::HeavyImpact, false}, {HapticKind::Success, true},
+    const HapticRecord sent[] = {{HapticKind::LightImpact, false},
+                                 {HapticKind::MediumImpact, true},
+                                 {HapticKind::HeavyImpact, false},
+                                 {HapticKind::Success, true},
                                  {HapticKind::Failure, false}};
     for (const auto& h : sent) Haptics::Play(h.kind, h.allowVibrationFallback);
     EXPECT_EQ(rec.records(), std::vector<HapticRecord>(std::begin(sent), std::end(sent)));

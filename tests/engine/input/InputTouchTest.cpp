@@ -58,13 +58,13 @@ TEST_F(InputTouch, AThrowingListenerKeepsTheOthersAndTheFrameGoing) {
 
 TEST_F(InputTouch, FilterDropsFingersThatStartedOverTheGui) {
     input.SetGuiHitTester([](Vector2 p) { return p.y < 100; });  // a bottom bar
-    FingerFilter filter;  // ignores fingers started over the GUI by default
+    FingerFilter filter;                                         // ignores fingers started over the GUI by default
     std::vector<int> accepted;
     Touch::AddFingerDownListener([&](Finger& f) {
         if (filter.Accepts(f)) accepted.push_back(f.index);
     });
-    input.PointerDown({50, 50});     // on the bar
-    input.TouchDown(1, {50, 500});   // above it
+    input.PointerDown({50, 50});    // on the bar
+    input.TouchDown(1, {50, 500});  // above it
     Step();
     EXPECT_EQ(accepted, (std::vector<int>{1}));
     ASSERT_EQ(filter.GetFingers().size(), 1u);

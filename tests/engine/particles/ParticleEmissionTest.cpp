@@ -84,10 +84,11 @@ TEST_F(ParticleEmission, ShapesAimParticles) {
     struct Case {
         ParticleShape shape;
         float coneAngle;
-        float minCos;  // every direction is within this of +z
+        float minCos;        // every direction is within this of +z
         float someBelowCos;  // and at least one spreads beyond this
     };
-    const Case cases[] = {{ParticleShape::Sphere, 0, -1, -0.5f}, {ParticleShape::Cone, 25, std::cos(25 * Mathf::Deg2Rad), 0.95f}};
+    const Case cases[] = {{ParticleShape::Sphere, 0, -1, -0.5f},
+                          {ParticleShape::Cone, 25, std::cos(25 * Mathf::Deg2Rad), 0.95f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.shape));
         ParticleSystem& ps = Make();

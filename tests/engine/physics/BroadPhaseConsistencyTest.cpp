@@ -68,13 +68,13 @@ TEST(PhysicsBroadPhase, ReportsExactlyTheOverlappingPairsAsCollidersChange) {
             if (!chance(stir)) continue;
             Transform& t = box->transform();
             switch (std::uniform_int_distribution<int>(0, 6)(rng)) {
-            case 0:
-            case 1: t.SetPosition(t.position() + Vector3{uniform(-0.5f, 0.5f), 0, uniform(-1, 1)}); break;
-            case 2: t.SetPosition({uniform(-4, 4), uniform(0, 2), uniform(0, 60)}); break;
-            case 3: box->SetEnabled(!box->enabled()); break;
-            case 4: box->gameObject().SetActive(!box->gameObject().activeSelf()); break;
-            case 5: box->SetSize({uniform(0.5f, 2), uniform(0.5f, 2), chance(0.2f) ? 20.0f : uniform(0.5f, 2)}); break;
-            case 6: box->gameObject().SetLayer(1 - box->gameObject().layer()); break;
+                case 0:
+                case 1: t.SetPosition(t.position() + Vector3{uniform(-0.5f, 0.5f), 0, uniform(-1, 1)}); break;
+                case 2: t.SetPosition({uniform(-4, 4), uniform(0, 2), uniform(0, 60)}); break;
+                case 3: box->SetEnabled(!box->enabled()); break;
+                case 4: box->gameObject().SetActive(!box->gameObject().activeSelf()); break;
+                case 5: box->SetSize({uniform(0.5f, 2), uniform(0.5f, 2), chance(0.2f) ? 20.0f : uniform(0.5f, 2)}); break;
+                case 6: box->gameObject().SetLayer(1 - box->gameObject().layer()); break;
             }
         }
         s.Step();

@@ -76,9 +76,13 @@ TEST_F(PhysicsCollisions, WhichPairsAreInSolidContact) {
     const Calls hit{"a.Hit(b)", "b.Hit(a)"};
     const SolidCase cases[] = {
         {"a body's box on a still box",
-         [](PhysicsScene& s) { s.WithBody(s.Box("a", {0, 0, 0}, {1, 1, 1}, false)); s.Box("b", {1, 0, 0}, {1, 1, 1}, false); },
+         [](PhysicsScene& s) {
+             s.WithBody(s.Box("a", {0, 0, 0}, {1, 1, 1}, false));
+             s.Box("b", {1, 0, 0}, {1, 1, 1}, false);
+         },
          hit},
-        {"two bodies", [](PhysicsScene& s) {
+        {"two bodies",
+         [](PhysicsScene& s) {
              s.WithBody(s.Box("a", {0, 0, 0}, {1, 1, 1}, false));
              s.WithBody(s.Sphere("b", {0, 0, 1}, 0.5f, false));
          },
@@ -91,12 +95,23 @@ TEST_F(PhysicsCollisions, WhichPairsAreInSolidContact) {
              s.Box("b", {0, 0, 0}, {1, 1, 1}, false, &c);
          },
          hit},
-        {"two still solids", [](PhysicsScene& s) { s.Box("a", {0, 0, 0}, {1, 1, 1}, false); s.Box("b", {0, 0, 0}, {1, 1, 1}, false); }, {}},
+        {"two still solids",
+         [](PhysicsScene& s) {
+             s.Box("a", {0, 0, 0}, {1, 1, 1}, false);
+             s.Box("b", {0, 0, 0}, {1, 1, 1}, false);
+         },
+         {}},
         {"a body's solid in a trigger: a trigger contact only",
-         [](PhysicsScene& s) { s.WithBody(s.Box("a", {0, 0, 0}, {1, 1, 1}, false)); s.Box("b", {0, 0, 0}); },
+         [](PhysicsScene& s) {
+             s.WithBody(s.Box("a", {0, 0, 0}, {1, 1, 1}, false));
+             s.Box("b", {0, 0, 0});
+         },
          (Calls{"a.Enter(b)", "b.Enter(a)"})},
         {"spheres apart on the diagonal, boxes around them overlap",
-         [](PhysicsScene& s) { s.WithBody(s.Sphere("a", {0, 0, 0}, 0.5f, false)); s.Sphere("b", {0.8f, 0.8f, 0}, 0.5f, false); },
+         [](PhysicsScene& s) {
+             s.WithBody(s.Sphere("a", {0, 0, 0}, 0.5f, false));
+             s.Sphere("b", {0.8f, 0.8f, 0}, 0.5f, false);
+         },
          {}},
         {"two colliders on one body",
          [](PhysicsScene& s) {
@@ -161,8 +176,7 @@ TEST_F(PhysicsCollisions, LeavingEndsTheContactAtOnce) {
         {"object deactivated", [](BoxCollider& a) { a.gameObject().SetActive(false); }, bothPart, {}},
         {"object destroyed at once", [](BoxCollider& a) { GameObject::DestroyImmediate(a.gameObject()); }, bothPart, {}},
         // Without its body the pair is two still solids, seen at the next step.
-        {"body disabled", [](BoxCollider& a) { a.gameObject().GetComponent<Rigidbody>()->SetEnabled(false); }, {},
-         bothPart},
+        {"body disabled", [](BoxCollider& a) { a.gameObject().GetComponent<Rigidbody>()->SetEnabled(false); }, {}, bothPart},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -18,10 +18,8 @@ TEST_F(PhysicsLayers, LayerMatrixDecidesWhichPairsMakeContacts) {
         bool contact;
     };
     const Case cases[] = {
-        {"everything collides by default", {}, 8, 9, true},
-        {"an ignored pair", {{8, 9}}, 8, 9, false},
-        {"ignoring is symmetric", {{9, 8}}, 8, 9, false},
-        {"other pairs are untouched", {{8, 9}}, 8, 8, true},
+        {"everything collides by default", {}, 8, 9, true},       {"an ignored pair", {{8, 9}}, 8, 9, false},
+        {"ignoring is symmetric", {{9, 8}}, 8, 9, false},         {"other pairs are untouched", {{8, 9}}, 8, 8, true},
         {"a layer may ignore itself", {{31, 31}}, 31, 31, false},
     };
     for (const auto& c : cases) {

@@ -18,12 +18,14 @@ TEST_F(MovedSubtree, AColliderIsSeenWhenAParentMovesItOntoAnother) {
         std::function<std::function<void()>(PhysicsScene&)> build;
     };
     const Case cases[] = {
-        {"a parent", [](PhysicsScene& s) -> std::function<void()> {
+        {"a parent",
+         [](PhysicsScene& s) -> std::function<void()> {
              auto& p = s.Object("p", {0, 0, 5});
              s.Box("b", {0, 0, 5}, {1, 1, 1}, true, &p);
              return [&t = p.transform()] { t.SetPosition({0, 0, 0}); };
          }},
-        {"a grandparent, the collider moved under it after it was made", [](PhysicsScene& s) -> std::function<void()> {
+        {"a grandparent, the collider moved under it after it was made",
+         [](PhysicsScene& s) -> std::function<void()> {
              auto& first = s.Object("first", {0, 0, 5});
              auto& g = s.Object("g", {0, 0, 5});
              auto& p = s.Object("p", {0, 0, 5}, &g);
@@ -31,7 +33,8 @@ TEST_F(MovedSubtree, AColliderIsSeenWhenAParentMovesItOntoAnother) {
              b.transform().SetParent(&p.transform());
              return [&t = g.transform()] { t.SetPosition({0, 0, 0}); };
          }},
-        {"a parent it left and rejoined", [](PhysicsScene& s) -> std::function<void()> {
+        {"a parent it left and rejoined",
+         [](PhysicsScene& s) -> std::function<void()> {
              auto& p = s.Object("p", {0, 0, 5});
              auto& other = s.Object("other", {0, 0, 5});
              auto& b = s.Box("b", {0, 0, 5}, {1, 1, 1}, true, &p);
@@ -39,14 +42,16 @@ TEST_F(MovedSubtree, AColliderIsSeenWhenAParentMovesItOntoAnother) {
              b.transform().SetParent(&p.transform());
              return [&t = p.transform()] { t.SetPosition({0, 0, 0}); };
          }},
-        {"a parent, the collider disabled and enabled again", [](PhysicsScene& s) -> std::function<void()> {
+        {"a parent, the collider disabled and enabled again",
+         [](PhysicsScene& s) -> std::function<void()> {
              auto& p = s.Object("p", {0, 0, 5});
              auto& b = s.Box("b", {0, 0, 5}, {1, 1, 1}, true, &p);
              b.SetEnabled(false);
              b.SetEnabled(true);
              return [&t = p.transform()] { t.SetPosition({0, 0, 0}); };
          }},
-        {"a parent that moves in the same step as a child between them", [](PhysicsScene& s) -> std::function<void()> {
+        {"a parent that moves in the same step as a child between them",
+         [](PhysicsScene& s) -> std::function<void()> {
              auto& g = s.Object("g", {0, 0, 5});
              auto& p = s.Object("p", {0, 0, 5}, &g);
              s.Box("b", {0, 0, 5}, {1, 1, 1}, true, &p);

@@ -78,17 +78,31 @@ TEST_F(PhysicsBodies, ForceModesChangeVelocityAsTheySay) {
     const Case cases[] = {
         {"force, mass 2", [&](Rigidbody& b) { b.AddForce(ahead); }, {}, 1, {0, 0, 5 * dt}, false},
         {"a force lasts one step", [&](Rigidbody& b) { b.AddForce(ahead); }, {}, 2, {0, 0, 5 * dt}, false},
-        {"acceleration ignores mass", [&](Rigidbody& b) { b.AddForce(ahead, ForceMode::Acceleration); }, {}, 1, {0, 0, 10 * dt}, false},
+        {"acceleration ignores mass",
+         [&](Rigidbody& b) { b.AddForce(ahead, ForceMode::Acceleration); },
+         {},
+         1,
+         {0, 0, 10 * dt},
+         false},
         {"impulse, mass 2", [&](Rigidbody& b) { b.AddForce(ahead, ForceMode::Impulse); }, {0, 0, 5}, 1, {0, 0, 5}, false},
-        {"velocity change ignores mass", [&](Rigidbody& b) { b.AddForce(ahead, ForceMode::VelocityChange); }, ahead, 1, ahead, false},
+        {"velocity change ignores mass", [&](Rigidbody& b) { b.AddForce(ahead, ForceMode::VelocityChange); }, ahead, 1,
+         ahead, false},
         {"drag slows",
          [&](Rigidbody& b) {
              b.drag = 2;
              b.AddForce(ahead, ForceMode::VelocityChange);
          },
-         ahead, 1, {0, 0, 10 / (1 + 2 * dt)}, false},
+         ahead,
+         1,
+         {0, 0, 10 / (1 + 2 * dt)},
+         false},
         {"torque, mass 2", [&](Rigidbody& b) { b.AddTorque(up); }, {}, 1, {0, 5 * dt, 0}, true},
-        {"angular impulse, mass 2", [&](Rigidbody& b) { b.AddTorque(up, ForceMode::Impulse); }, {0, 5, 0}, 1, {0, 5, 0}, true},
+        {"angular impulse, mass 2",
+         [&](Rigidbody& b) { b.AddTorque(up, ForceMode::Impulse); },
+         {0, 5, 0},
+         1,
+         {0, 5, 0},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -54,15 +54,48 @@ struct ContactCase {
 
 TEST_F(PhysicsTriggers, WhichPairsAreInContact) {
     const ContactCase cases[] = {
-        {"boxes sharing a face", [](PhysicsScene& s) { s.Box("a", {0, 0, 0}); s.Box("b", {1, 0, 0}); }, true},
-        {"boxes a hair apart", [](PhysicsScene& s) { s.Box("a", {0, 0, 0}); s.Box("b", {1.001f, 0, 0}); }, false},
-        {"boxes sharing an edge", [](PhysicsScene& s) { s.Box("a", {0, 0, 0}); s.Box("b", {1, 1, 0}); }, true},
-        {"spheres touching", [](PhysicsScene& s) { s.Sphere("a", {0, 0, 0}, 0.5f); s.Sphere("b", {0, 0, 1}, 0.5f); }, true},
+        {"boxes sharing a face",
+         [](PhysicsScene& s) {
+             s.Box("a", {0, 0, 0});
+             s.Box("b", {1, 0, 0});
+         },
+         true},
+        {"boxes a hair apart",
+         [](PhysicsScene& s) {
+             s.Box("a", {0, 0, 0});
+             s.Box("b", {1.001f, 0, 0});
+         },
+         false},
+        {"boxes sharing an edge",
+         [](PhysicsScene& s) {
+             s.Box("a", {0, 0, 0});
+             s.Box("b", {1, 1, 0});
+         },
+         true},
+        {"spheres touching",
+         [](PhysicsScene& s) {
+             s.Sphere("a", {0, 0, 0}, 0.5f);
+             s.Sphere("b", {0, 0, 1}, 0.5f);
+         },
+         true},
         {"spheres apart on the diagonal, boxes around them overlap",
-         [](PhysicsScene& s) { s.Sphere("a", {0, 0, 0}, 0.5f); s.Sphere("b", {0.8f, 0.8f, 0}, 0.5f); }, false},
-        {"sphere touching a box face", [](PhysicsScene& s) { s.Box("a", {0, 0, 0}); s.Sphere("b", {1, 0, 0}, 0.5f); }, true},
+         [](PhysicsScene& s) {
+             s.Sphere("a", {0, 0, 0}, 0.5f);
+             s.Sphere("b", {0.8f, 0.8f, 0}, 0.5f);
+         },
+         false},
+        {"sphere touching a box face",
+         [](PhysicsScene& s) {
+             s.Box("a", {0, 0, 0});
+             s.Sphere("b", {1, 0, 0}, 0.5f);
+         },
+         true},
         {"sphere near a box corner, not touching",
-         [](PhysicsScene& s) { s.Box("a", {0, 0, 0}); s.Sphere("b", {0.9f, 0.9f, 0.9f}, 0.5f); }, false},
+         [](PhysicsScene& s) {
+             s.Box("a", {0, 0, 0});
+             s.Sphere("b", {0.9f, 0.9f, 0.9f}, 0.5f);
+         },
+         false},
         {"sphere scaled by its largest axis",
          [](PhysicsScene& s) {
              s.Box("a", {0, 0, 0});
@@ -90,10 +123,22 @@ TEST_F(PhysicsTriggers, WhichPairsAreInContact) {
              s.Object("b", {0, 0, 2}).AddComponent<MeshCollider>().SetSize({1, 1, 3});
          },
          true},
-        {"solid with trigger", [](PhysicsScene& s) { s.Box("a", {0, 0, 0}, {1, 1, 1}, false); s.Box("b", {0, 0, 0}); }, true},
-        {"two solids", [](PhysicsScene& s) { s.Box("a", {0, 0, 0}, {1, 1, 1}, false); s.Box("b", {0, 0, 0}, {1, 1, 1}, false); }, false},
+        {"solid with trigger",
+         [](PhysicsScene& s) {
+             s.Box("a", {0, 0, 0}, {1, 1, 1}, false);
+             s.Box("b", {0, 0, 0});
+         },
+         true},
+        {"two solids",
+         [](PhysicsScene& s) {
+             s.Box("a", {0, 0, 0}, {1, 1, 1}, false);
+             s.Box("b", {0, 0, 0}, {1, 1, 1}, false);
+         },
+         false},
         {"two colliders of one object",
-         [](PhysicsScene& s) { s.Box("a", {0, 0, 0}).gameObject().AddComponent<SphereCollider>().SetIsTrigger(true); },
+         [](PhysicsScene& s) {
+             s.Box("a", {0, 0, 0}).gameObject().AddComponent<SphereCollider>().SetIsTrigger(true);
+         },
          false},
         {"two objects on one body",
          [](PhysicsScene& s) {
@@ -126,17 +171,31 @@ TEST_F(PhysicsTriggers, ChangesToAStillColliderAreSeen) {
     const Edit nothing = [](PhysicsScene&, BoxCollider&) {};
     const Edit overlapA = [](PhysicsScene&, BoxCollider& b) { b.transform().SetPosition({0, 0, 0.5f}); };
     const Change changes[] = {
-        {"moved by code", nothing, [](PhysicsScene&, BoxCollider& b) { b.transform().SetPosition({0, 0, 0.9f}); }},
-        {"parent moved", nothing, [](PhysicsScene&, BoxCollider& b) { b.transform().parent()->SetPosition({0, 0, -2}); }},
+        {"moved by code", nothing,
+         [](PhysicsScene&, BoxCollider& b) {
+             b.transform().SetPosition({0, 0, 0.9f});
+         }},
+        {"parent moved", nothing,
+         [](PhysicsScene&, BoxCollider& b) {
+             b.transform().parent()->SetPosition({0, 0, -2});
+         }},
         {"parent turned about y", nothing,
          [](PhysicsScene&, BoxCollider& b) { b.transform().parent()->SetRotation(Quaternion::Euler(0, 180, 0)); }},
         {"put under another parent",
-         [](PhysicsScene&, BoxCollider&) { GameObject::Create("q").transform().SetPosition({0, 0, -2}); },
+         [](PhysicsScene&, BoxCollider&) {
+             GameObject::Create("q").transform().SetPosition({0, 0, -2});
+         },
          [](PhysicsScene& s, BoxCollider& b) {
              b.transform().SetParent(&s.rt.scenes().GetActiveScene()->Find("q")->transform(), false);
          }},
-        {"grown", nothing, [](PhysicsScene&, BoxCollider& b) { b.SetSize({1, 1, 6}); }},
-        {"recentred", nothing, [](PhysicsScene&, BoxCollider& b) { b.SetCenter({0, 0, -2.5f}); }},
+        {"grown", nothing,
+         [](PhysicsScene&, BoxCollider& b) {
+             b.SetSize({1, 1, 6});
+         }},
+        {"recentred", nothing,
+         [](PhysicsScene&, BoxCollider& b) {
+             b.SetCenter({0, 0, -2.5f});
+         }},
         {"made a trigger",
          [&](PhysicsScene& s, BoxCollider& b) {
              overlapA(s, b);

@@ -49,7 +49,13 @@ TEST_F(CachedPrefTest, ReadsAgainAfterItsKeyChanged) {
         {"set as another type", [](CountingPrefsStore& s) { s.SetString("level", "7"); }, 1},
         {"deleted", [](CountingPrefsStore& s) { s.DeleteKey("level"); }, 1},
         {"all deleted", [](CountingPrefsStore& s) { s.DeleteAll(); }, 1},
-        {"set inside a group", [](CountingPrefsStore& s) { s.BeginGroup(); s.SetInt("level", 9); s.EndGroup(); }, 9},
+        {"set inside a group",
+         [](CountingPrefsStore& s) {
+             s.BeginGroup();
+             s.SetInt("level", 9);
+             s.EndGroup();
+         },
+         9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -54,8 +54,7 @@ std::string Key(int i) { return "key" + std::to_string(i); }
         status = 'K';
         if (write(fd, &status, 1) == 1)
             for (;;) pause();
-    } catch (...) {
-    }
+    } catch (...) {}
     if (status == 'E') (void)!write(fd, &status, 1);
     _exit(1);
 }
@@ -141,16 +140,15 @@ TEST(PrefsSqliteStore, RefusesWhatIsNotAPreferenceDatabaseAndLeavesItAsItIs) {
         return [statements](const test::TempDir& dir) { RunSql(dir / "prefs.db", statements); };
     };
     const Case cases[] = {
-        {"garbage file", "prefs.db",
-         [](const test::TempDir& dir) { dir.Write("prefs.db", std::string(2000, 'g')); }, "file is not a database"},
-        {"directory", "prefs.db",
-         [](const test::TempDir& dir) { std::filesystem::create_directory(dir / "prefs.db"); }, "unable to open"},
+        {"garbage file", "prefs.db", [](const test::TempDir& dir) { dir.Write("prefs.db", std::string(2000, 'g')); },
+         "file is not a database"},
+        {"directory", "prefs.db", [](const test::TempDir& dir) { std::filesystem::create_directory(dir / "prefs.db"); },
+         "unable to open"},
         {"parent is a file", "file/prefs.db", [](const test::TempDir& dir) { dir.Write("file", "x"); },
          "cannot create directory"},
         {"other columns", "prefs.db", sql("CREATE TABLE prefs (name TEXT, data BLOB)"),
          "its prefs table has the columns (name, data)"},
-        {"key not the primary key", "prefs.db", sql("CREATE TABLE prefs (key TEXT, type TEXT, value)"),
-         "keyed by key"},
+        {"key not the primary key", "prefs.db", sql("CREATE TABLE prefs (key TEXT, type TEXT, value)"), "keyed by key"},
         {"another program's table", "prefs.db", sql("CREATE TABLE notes (text TEXT)"), "table \"notes\""},
         {"a table beside ours", "prefs.db",
          sql("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"

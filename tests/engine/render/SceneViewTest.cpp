@@ -176,7 +176,7 @@ TEST_F(RenderSceneView, LabelsLightsAndParticlesReachTheList) {
 TEST_F(RenderSceneView, BlobShadowsLieOnTheGroundAndFadeAsTheirObjectRises) {
     struct Case {
         const char* what;
-        float height;   // of the object over the ground
+        float height;  // of the object over the ground
         bool shown;
         float opacity;  // at the centre, darkness 0.5
         float radius;   // radius 0.6 at scale 2
@@ -216,7 +216,7 @@ TEST_F(RenderSceneView, PicksTheFirstMainCameraElseTheFirstCamera) {
     struct Case {
         const char* what;
         std::vector<std::pair<bool, bool>> cameras;  // tagged main, enabled
-        int chosen;                                   // -1: none
+        int chosen;                                  // -1: none
     };
     const Case cases[] = {
         {"no camera", {}, -1},

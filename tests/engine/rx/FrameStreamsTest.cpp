@@ -63,8 +63,7 @@ TEST_F(RxFrameStreams, PerFrameWindowBetweenTwoSignals) {
     Subject<Unit> begin, end;
     std::vector<long> frames;
     int completions = 0;
-    EveryUpdate().SkipUntil(begin).TakeUntil(end).Subscribe([&](long f) { frames.push_back(f); },
-                                                             [&] { ++completions; });
+    EveryUpdate().SkipUntil(begin).TakeUntil(end).Subscribe([&](long f) { frames.push_back(f); }, [&] { ++completions; });
     rt.Step(0.016f);
     rt.Step(0.016f);
     begin.OnNext();  // between frames 2 and 3

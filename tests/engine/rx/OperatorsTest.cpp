@@ -34,11 +34,14 @@ TEST(RxOperators, WhereSelectTakeFirst) {
         {"take0", [](Observable<int> o) { return o.Take(0); }, {}, 1},
         {"first", [](Observable<int> o) { return o.First(); }, {1}, 1},
         {"where+first", [](Observable<int> o) { return o.Where([](int v) { return v > 2; }).First(); }, {3}, 1},
-        {"select type", [](Observable<int> o) {
+        {"select type",
+         [](Observable<int> o) {
              return o.Select([](int v) { return std::to_string(v); }).Select([](const std::string& s) {
                  return static_cast<int>(s.size()) + 100;
              });
-         }, {101, 101, 101, 101}, 0},
+         },
+         {101, 101, 101, 101},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

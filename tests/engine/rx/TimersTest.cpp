@@ -23,9 +23,9 @@ struct RxTimers : ::testing::Test {
         std::vector<long> at;
         long base = rt.clock().frameCount;
         Subscription sub = o.Subscribe([&, base](long) { at.push_back(rt.clock().frameCount - base); },
-                    [&, base] {
-                        if (completedAt) *completedAt = static_cast<int>(rt.clock().frameCount - base);
-                    });
+                                       [&, base] {
+                                           if (completedAt) *completedAt = static_cast<int>(rt.clock().frameCount - base);
+                                       });
         for (int i = 0; i < frames; ++i) rt.Step(dt);
         sub.Dispose();
         return at;
@@ -37,8 +37,8 @@ TEST_F(RxTimers, OneShotFiresAtTheFirstFrameItIsDueThenCompletes) {
         float due, dt;
         long frame;
     };
-    for (Case c : {Case{0.5f, 0.1f, 5}, Case{0.7f, 0.7f, 1}, Case{0.5f, 1.0f / 60, 30}, Case{0.51f, 0.1f, 6},
-                   Case{0, 0.1f, 1}}) {
+    for (Case c :
+         {Case{0.5f, 0.1f, 5}, Case{0.7f, 0.7f, 1}, Case{0.5f, 1.0f / 60, 30}, Case{0.51f, 0.1f, 6}, Case{0, 0.1f, 1}}) {
         SCOPED_TRACE(testing::Message() << c.due << " s at " << c.dt);
         int completedAt = -1;
         EXPECT_EQ(FramesOf(Timer(c.due), c.dt, 40, &completedAt), (std::vector<long>{c.frame}));

@@ -163,8 +163,8 @@ TEST_F(LifecycleTest, SingleLoadDisablesThenDestroysTheOldScene) {
     rt.scenes().LoadSceneAsync("Main");
     rt.Step(0.016f);
     Calls calls = Take();
-    Calls expected{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate",
-                   "a.OnDisable", "b.OnDisable", "a.OnDestroy", "b.OnDestroy"};
+    Calls expected{"a.Start",      "b.Start",     "a.Update",    "b.Update",    "a.LateUpdate",
+                   "b.LateUpdate", "a.OnDisable", "b.OnDisable", "a.OnDestroy", "b.OnDestroy"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(rt.scenes().GetActiveScene()->rootCount(), 0);
 }

@@ -48,8 +48,8 @@ TEST_F(ShapeTweens, JumpHopsToItsHeightAndLandsOnTheEnd) {
         rt.Step(0.05f);
         at.push_back(t.position());
     }
-    EXPECT_NEAR(at[4].y, 4, 1e-4f);   // t = 0.25: the top of the first hop
-    EXPECT_NEAR(at[9].y, 1, 1e-4f);   // t = 0.5: down between the hops
+    EXPECT_NEAR(at[4].y, 4, 1e-4f);  // t = 0.25: the top of the first hop
+    EXPECT_NEAR(at[9].y, 1, 1e-4f);  // t = 0.5: down between the hops
     EXPECT_NEAR(at[9].x, 5, 1e-4f);
     EXPECT_NEAR(at[14].y, 4, 1e-4f);  // the second top
     for (auto& p : at) EXPECT_LE(p.y, 4 + 1e-4f);

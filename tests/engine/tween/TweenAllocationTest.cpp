@@ -70,8 +70,7 @@ TEST_F(TweenAllocation, ReservedSlotsTakeNewTweensWithoutAllocatingInTheOrderThe
         std::vector<int> order;
         Transform& t = GameObject::Create("t").transform();
         std::vector<Tween> tweens;
-        for (int id = 0; id < 4; ++id)
-            tweens.push_back(MoveX(t, 1, 1).OnUpdate([&order, id] { order.push_back(id); }));
+        for (int id = 0; id < 4; ++id) tweens.push_back(MoveX(t, 1, 1).OnUpdate([&order, id] { order.push_back(id); }));
         tweens[1].Kill();
         tweens[2].Kill();
         for (int id = 4; id < 7; ++id) MoveX(t, 1, 1).OnUpdate([&order, id] { order.push_back(id); });

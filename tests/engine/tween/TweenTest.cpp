@@ -28,22 +28,46 @@ TEST_F(TweenBasics, EveryKindEndsExactlyOnItsLastFrame) {
     Vector3 vec{};
     const Quaternion turned = Quaternion::Euler(10, 70, 0);
     const std::vector<Case> cases = {
-        {"move", [](Transform& t) { return Move(t, {1.1f, 2.3f, -7.7f}, 0.5f); },
-         [](Transform& t) { return t.position() == Vector3{1.1f, 2.3f, -7.7f}; }},
-        {"local move", [](Transform& t) { return LocalMove(t, {0.3f, 0.7f, 0.1f}, 0.5f); },
-         [](Transform& t) { return t.localPosition() == Vector3{0.3f, 0.7f, 0.1f}; }, true},
-        {"move y", [](Transform& t) { return MoveY(t, 3.3f, 0.5f); },
-         [](Transform& t) { return t.position().y == 3.3f; }},
+        {"move",
+         [](Transform& t) {
+             return Move(t, {1.1f, 2.3f, -7.7f}, 0.5f);
+         },
+         [](Transform& t) {
+             return t.position() == Vector3{1.1f, 2.3f, -7.7f};
+         }},
+        {"local move",
+         [](Transform& t) {
+             return LocalMove(t, {0.3f, 0.7f, 0.1f}, 0.5f);
+         },
+         [](Transform& t) {
+             return t.localPosition() == Vector3{0.3f, 0.7f, 0.1f};
+         },
+         true},
+        {"move y", [](Transform& t) { return MoveY(t, 3.3f, 0.5f); }, [](Transform& t) { return t.position().y == 3.3f; }},
         {"local move z", [](Transform& t) { return LocalMoveZ(t, -0.9f, 0.5f); },
          [](Transform& t) { return t.localPosition().z == -0.9f; }, true},
-        {"scale", [](Transform& t) { return Scale(t, {0.1f, 0.3f, 1.7f}, 0.5f); },
-         [](Transform& t) { return t.localScale() == Vector3{0.1f, 0.3f, 1.7f}; }, true},
-        {"rotate", [](Transform& t) { return Rotate(t, {10, 70, 0}, 0.5f); },
+        {"scale",
+         [](Transform& t) {
+             return Scale(t, {0.1f, 0.3f, 1.7f}, 0.5f);
+         },
+         [](Transform& t) {
+             return t.localScale() == Vector3{0.1f, 0.3f, 1.7f};
+         },
+         true},
+        {"rotate",
+         [](Transform& t) {
+             return Rotate(t, {10, 70, 0}, 0.5f);
+         },
          [&](Transform& t) { return t.rotation() == turned; }},
         {"float", [&](Transform&) { return To([&] { return value; }, [&](float v) { value = v; }, 0.7f, 0.5f); },
          [&](Transform&) { return value == 0.7f; }},
-        {"vector", [&](Transform&) { return Value(Vector3{}, {0.1f, 0.2f, 0.3f}, 0.5f, [&](Vector3 v) { vec = v; }); },
-         [&](Transform&) { return vec == Vector3{0.1f, 0.2f, 0.3f}; }},
+        {"vector",
+         [&](Transform&) {
+             return Value(Vector3{}, {0.1f, 0.2f, 0.3f}, 0.5f, [&](Vector3 v) { vec = v; });
+         },
+         [&](Transform&) {
+             return vec == Vector3{0.1f, 0.2f, 0.3f};
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,10 +140,9 @@ TEST_F(TweenBasics, LoopsRestartOrYoyoAndFiniteOnesComplete) {
         std::vector<float> seen;
         float v = 0;
         int completions = 0;
-        Tween tw = Value(0, 10, 1, [&](float x) { v = x; })
-                       .SetEase(Ease::Linear)
-                       .SetLoops(c.loops, c.type)
-                       .OnComplete([&] { ++completions; });
+        Tween tw = Value(0, 10, 1, [&](float x) { v = x; }).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] {
+            ++completions;
+        });
         for (size_t i = 0; i < c.values.size(); ++i) {
             rt.Step(0.5f);
             seen.push_back(v);
@@ -139,11 +162,19 @@ TEST_F(TweenBasics, CallbackOrderForCompletionKillAndCompletingKill) {
         float x;
     };
     const Case cases[] = {
-        {"runs out", [&](Tween&) { Steps(3, 0.25f); },
-         {"start", "update", "update", "update", "update", "complete", "kill"}, 10},
+        {"runs out",
+         [&](Tween&) { Steps(3, 0.25f); },
+         {"start", "update", "update", "update", "update", "complete", "kill"},
+         10},
         {"kill", [](Tween& t) { t.Kill(); }, {"start", "update", "kill"}, 2.5f},
         {"kill completing", [](Tween& t) { t.Kill(true); }, {"start", "update", "complete", "kill"}, 10},
-        {"kill twice", [](Tween& t) { t.Kill(); t.Kill(true); }, {"start", "update", "kill"}, 2.5f},
+        {"kill twice",
+         [](Tween& t) {
+             t.Kill();
+             t.Kill(true);
+         },
+         {"start", "update", "kill"},
+         2.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -46,17 +46,22 @@ TEST(UiButton, ClickNeedsPressAndReleaseOverTheSameInteractableButton) {
         {"released elsewhere", onPlay, offBoth, nothing, 0, 0},
         {"pressed elsewhere", offBoth, onPlay, nothing, 0, 0},
         {"pressed over one, released over the other", onPlay, onQuit, nothing, 0, 0},
-        {"moved off and back before the release", onPlay, onPlay, [&](Buttons& b) {
+        {"moved off and back before the release", onPlay, onPlay,
+         [&](Buttons& b) {
              b.input().PointerMove(onQuit);
              b.Step();
              b.input().PointerMove(onPlay);
-         }, 1, 0},
+         },
+         1, 0},
         {"made non-interactable meanwhile", onPlay, onPlay, [](Buttons& b) { b.play.interactable = false; }, 0, 0},
         {"deactivated meanwhile", onPlay, onPlay, [](Buttons& b) { b.playObject.SetActive(false); }, 0, 0},
         {"its group made non-interactable meanwhile", onPlay, onPlay,
          [](Buttons& b) { b.playObject.AddComponent<CanvasGroup>().interactable = false; }, 0, 0},
         {"covered meanwhile", onPlay, onPlay,
-         [](Buttons& b) { b.Make("curtain", {720, 1280}).AddComponent<Image>(); }, 0, 0},
+         [](Buttons& b) {
+             b.Make("curtain", {720, 1280}).AddComponent<Image>();
+         },
+         0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

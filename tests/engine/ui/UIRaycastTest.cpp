@@ -57,7 +57,10 @@ TEST(UiRaycast, TopmostRaycastTargetWins) {
         {"disabled image", [](Stack& s) { s.b.GetComponent<Image>()->SetEnabled(false); }, center, "a"},
         {"not a raycast target", [](Stack& s) { s.b.GetComponent<Image>()->raycastTarget = false; }, center, "a"},
         {"text lets touches through",
-         [](Stack& s) { s.Make("label", {300, 300}).AddComponent<Text>("hi"); }, center, "b"},
+         [](Stack& s) {
+             s.Make("label", {300, 300}).AddComponent<Text>("hi");
+         },
+         center, "b"},
         {"group that blocks no raycasts", [](Stack& s) { s.group.AddComponent<CanvasGroup>().blocksRaycasts = false; },
          center, "back"},
         {"disabled group has no effect",
@@ -67,8 +70,7 @@ TEST(UiRaycast, TopmostRaycastTargetWins) {
              g.SetEnabled(false);
          },
          center, "b"},
-        {"invisible through its group, still hit", [](Stack& s) { s.b.AddComponent<CanvasGroup>().alpha = 0; }, center,
-         "b"},
+        {"invisible through its group, still hit", [](Stack& s) { s.b.AddComponent<CanvasGroup>().alpha = 0; }, center, "b"},
         {"a later canvas of the same sort order is on top", [](Stack&) { Overlay(0); }, center, "over"},
         {"raising a canvas's sort order puts it back on top",
          [](Stack& s) {
@@ -97,8 +99,8 @@ TEST(UiRaycast, InputAsksTheInterfaceWhetherAFingerStartedOverIt) {
     bar.AddComponent<Image>();
     ui.Make("caption", {720, 200}, {0, 400}).AddComponent<Text>("over the top");
 
-    ui.input().PointerDown({100, 100});     // on the bar
-    ui.input().TouchDown(1, {100, 1040});   // on the caption, which takes no raycasts
+    ui.input().PointerDown({100, 100});    // on the bar
+    ui.input().TouchDown(1, {100, 1040});  // on the caption, which takes no raycasts
     ui.Step();
     FingerFilter filter;
     ASSERT_EQ(Touch::Fingers().size(), 2u);

@@ -27,9 +27,13 @@ TEST(UiSlider, ValueIsClampedAndTheFillFollowsIt) {
         float min, max, set, value, fill;
     };
     const Case cases[] = {
-        {0, 1, 0.25f, 0.25f, 0.25f},  {0, 1, 2, 1, 1},      {0, 1, -1, 0, 0},
-        {10, 20, 15, 15, 0.5f},       {10, 20, 0, 10, 0},   {20, 10, 12, 12, 0.2f},  // reversed range, put in order
-        {5, 5, 7, 5, 0},  // an empty range
+        {0, 1, 0.25f, 0.25f, 0.25f},
+        {0, 1, 2, 1, 1},
+        {0, 1, -1, 0, 0},
+        {10, 20, 15, 15, 0.5f},
+        {10, 20, 0, 10, 0},
+        {20, 10, 12, 12, 0.2f},  // reversed range, put in order
+        {5, 5, 7, 5, 0},         // an empty range
     };
     for (const Case& c : cases) {
         SliderScene s;
@@ -46,12 +50,12 @@ TEST(UiSlider, NotifiesOnlyRealChanges) {
     SliderScene s;
     s.slider.SetValue(0.5f);
     s.slider.SetValue(0.5f);
-    s.slider.SetValue(3);               // clamped to 1
-    s.slider.SetValue(1);               // no change
+    s.slider.SetValue(3);  // clamped to 1
+    s.slider.SetValue(1);  // no change
     s.slider.SetValueWithoutNotify(0.2f);
     EXPECT_FLOAT_EQ(s.fill.anchorMax.x, 0.2f);
-    s.slider.SetRange(0.5f, 2);          // the value moves into the range
-    s.slider.SetRange(0, 4);             // same value, the fill moves
+    s.slider.SetRange(0.5f, 2);  // the value moves into the range
+    s.slider.SetRange(0, 4);     // same value, the fill moves
     EXPECT_EQ(s.changes, (std::vector<float>{0.5f, 1, 0.5f}));
     EXPECT_FLOAT_EQ(s.fill.anchorMax.x, 0.125f);
 }

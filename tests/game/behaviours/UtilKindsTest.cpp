@@ -18,12 +18,8 @@ namespace {
 struct UtilKindsTest : test::BehaviourFixture {
     stackshot::test::LayoutFiles layouts;
 
-    UtilKindsTest() {
-        RegisterBehaviourTrackKinds();
-    }
-    const LevelLayout& Load(const std::string& object) {
-        return layouts.Load("Props", object);
-    }
+    UtilKindsTest() { RegisterBehaviourTrackKinds(); }
+    const LevelLayout& Load(const std::string& object) { return layouts.Load("Props", object); }
 };
 
 TEST_F(UtilKindsTest, BadRotatorDataFailsAtLoadWithOneLineNamingTheObjectAndField) {

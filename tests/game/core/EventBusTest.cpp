@@ -125,9 +125,9 @@ TEST_F(EventBusTest, StatusFollowsTheLatestEventWithoutGuards) {
     struct Case {
         GameEventType event;
         S expected;
-    } cases[] = {{GameEventType::GameStart, S::Game},     {GameEventType::MinigameEnter, S::MiniGame},
-                 {GameEventType::MinigameExit, S::Game},  {GameEventType::GameEnd, S::Finished},
-                 {GameEventType::MinigameExit, S::Game},  {GameEventType::GameEnd, S::Finished}};
+    } cases[] = {{GameEventType::GameStart, S::Game},    {GameEventType::MinigameEnter, S::MiniGame},
+                 {GameEventType::MinigameExit, S::Game}, {GameEventType::GameEnd, S::Finished},
+                 {GameEventType::MinigameExit, S::Game}, {GameEventType::GameEnd, S::Finished}};
     for (auto& c : cases) {
         bus->RaiseEvent(c.event);
         EXPECT_EQ(GameStatus::CurrentStatus(), c.expected) << ToString(c.event);

@@ -99,7 +99,8 @@ struct GameManagerTest : ::testing::Test {
         rt.scenes().RegisterBuilder("Game", [this](engine::Scene&) {
             auto& bus = engine::GameObject::Create("Bus").AddComponent<EventManager>();
             bus.AddEntryForEveryType();
-            for (auto t : {GameEventType::GameStart, GameEventType::GameWon, GameEventType::GameLost, GameEventType::GameEnd})
+            for (auto t :
+                 {GameEventType::GameStart, GameEventType::GameWon, GameEventType::GameLost, GameEventType::GameEnd})
                 bus.SubscribeEvent(t, [this, t] { raised.push_back(t); });
         });
         rt.scenes().LoadScene("Game");

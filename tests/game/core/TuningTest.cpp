@@ -21,8 +21,8 @@ struct TuningTest : ::testing::Test {
     engine::AssetDatabase db;
     void SetUp() override {
         fs::create_directories(dir);
-        db.RegisterType<GameConfig>("GameConfig",
-                                    [](GameConfig& c, engine::JsonReader& r) { r.Required("ForwardSpeed", c.ForwardSpeed); });
+        db.RegisterType<GameConfig>(
+            "GameConfig", [](GameConfig& c, engine::JsonReader& r) { r.Required("ForwardSpeed", c.ForwardSpeed); });
         engine::AssetDatabase::SetMain(&db);
         SingletonCaches::ResetAll();
     }

@@ -26,22 +26,19 @@ TEST(UtilsTest, LimitedFloatWithDotFormatsLabels) {
         bool removeDigitsWhenInt;
         const char* expected;
     };
-    const Case cases[] = {
-        {12, 1, true, "12"},
-        {12.34f, 1, true, "12.3"},
-        {-4, 1, true, "-4"},
-        {0.5f, 2, false, "0.50"},
-        {12, 1, false, "12.0"},
-        {2.5f, 1, true, "2.5"},
-        {2.25f, 1, true, "2.3"},    // an exact half goes away from zero
-        {-2.25f, 1, true, "-2.3"},
-        {2.35f, 1, true, "2.3"},    // 2.35f is a little below 2.35
-        {9.96f, 1, true, "10.0"},   // the carry reaches a new digit
-        {-0.04f, 1, true, "0.0"},   // no minus sign on a zero
-        {-0.0f, 1, true, "0"},
-        {123456.0f, 0, false, "123456"},
-        {1.5f, -2, false, "2"},     // a negative digit count means none
-    };
+    const Case
+        cases[] =
+            {
+                {12, 1, true, "12"},       {12.34f, 1, true, "12.3"},
+                {-4, 1, true, "-4"},       {0.5f, 2, false, "0.50"},
+                {12, 1, false, "12.0"},    {2.5f, 1, true, "2.5"},
+                {2.25f, 1, true, "2.3"},                             // an exact half goes away from zero
+                {-2.25f, 1, true, "-2.3"}, {2.35f, 1, true, "2.3"},  // 2.35f is a little below 2.35
+                {9.96f, 1, true, "10.0"},                            // the carry reaches a new digit
+                {-0.04f, 1, true, "0.0"},                            // no minus sign on a zero
+                {-0.0f, 1, true, "0"},     {123456.0f, 0, false, "123456"},
+                {1.5f, -2, false, "2"},  // a negative digit count means none
+            };
     for (const Case& c : cases)
         EXPECT_EQ(Utils::LimitedFloatWithDot(c.value, c.digit, c.removeDigitsWhenInt), c.expected)
             << c.value << " with " << c.digit << " digits";

@@ -73,8 +73,8 @@ TEST_F(FeedbackSceneTest, EveryPoolTheGameAsksForHandsOutItsKindOfItem) {
     ASSERT_NE(label->moneyText, nullptr);
 
     // Every effect plays once and goes back to its pool by itself.
-    const char* effects[] = {"HitFX",   "EnemyDieFX",  "ObstacleFX",  "DamageFX",  "FinishObjectBlowUpFX",
-                             "FinishObjectFX", "BulletHitFX", "MoneyFX", "GateEnterFX", "GateHitFX",
+    const char* effects[] = {"HitFX",          "EnemyDieFX",  "ObstacleFX", "DamageFX",    "FinishObjectBlowUpFX",
+                             "FinishObjectFX", "BulletHitFX", "MoneyFX",    "GateEnterFX", "GateHitFX",
                              "BrickFX"};
     std::vector<GameObject*> played;
     for (const char* name : effects) {
@@ -88,7 +88,8 @@ TEST_F(FeedbackSceneTest, EveryPoolTheGameAsksForHandsOutItsKindOfItem) {
     ASSERT_NE(splinters, nullptr);
     EXPECT_NE(splinters->GetComponent<PlankFX>(), nullptr);
     rt->Step(1.0f / 60.0f);
-    for (GameObject* item : played) EXPECT_GT(item->GetComponent<engine::ParticleSystem>()->particleCount(), 0) << item->name();
+    for (GameObject* item : played)
+        EXPECT_GT(item->GetComponent<engine::ParticleSystem>()->particleCount(), 0) << item->name();
     played.push_back(splinters);
     label->SetMoneyText(5);
     Seconds(2.2f);

@@ -66,9 +66,7 @@ struct FinishTest : test::ProgressionWorld {
         managers.SetActive(true);
     }
 
-    const LevelLayout& Layout(const std::string& name, const std::string& objects) {
-        return layouts.Load(name, objects);
-    }
+    const LevelLayout& Layout(const std::string& name, const std::string& objects) { return layouts.Load(name, objects); }
 
     // Builds the layout's objects under a level root and lets them start; the field is named "Field".
     GameObject& Build(const LevelLayout& layout) {
@@ -99,9 +97,7 @@ struct FinishTest : test::ProgressionWorld {
         for (int i = 0; i < 100 && hexagon.gameObject().activeSelf(); ++i) hexagon.TakeDamage(1000, {});
         ASSERT_FALSE(hexagon.gameObject().activeSelf());
     }
-    static float SignZ(GameObject& field) {
-        return field.GetComponent<FinishManager>()->highScoreSign->localPosition().z;
-    }
+    static float SignZ(GameObject& field) { return field.GetComponent<FinishManager>()->highScoreSign->localPosition().z; }
 
     stackshot::test::LayoutFiles layouts;
     PoolManager* pools = nullptr;
@@ -112,7 +108,8 @@ struct FinishTest : test::ProgressionWorld {
 // One hexagon per row, rows 4 apart from local z 0, the field at z 50.
 std::string Column(const std::string& healths) {
     return R"({"kind": "FinishField", "name": "Field", "position": [0, 0, 50], "columns": 1, "staggered": false,
-               "rowSpacing": 4, "healths": )" + healths + "}";
+               "rowSpacing": 4, "healths": )" +
+           healths + "}";
 }
 
 TEST_F(FinishTest, WholeDamageCountsDownAndTheThirdHitOfTwoPointSevenBlowsTheHexagonUp) {

@@ -36,9 +36,7 @@ struct MinigameKindsTest : test::ProgressionWorld {
         Load();
         RegisterMinigameTrackKinds();
     }
-    const LevelLayout& Layout(const std::string& objects) {
-        return layouts.Load("Minigame", objects);
-    }
+    const LevelLayout& Layout(const std::string& objects) { return layouts.Load("Minigame", objects); }
 };
 
 TEST_F(MinigameKindsTest, BadSettingsFailAtLoadInOneLineNamingTheObjectAndTheField) {
@@ -52,12 +50,9 @@ TEST_F(MinigameKindsTest, BadSettingsFailAtLoadInOneLineNamingTheObjectAndTheFie
         {R"({"kind": "AmphoraStack", "name": "Jars", "piecesPerJar": 0})", "objects[0].piecesPerJar",
          "AmphoraStack \"Jars\""},
         {R"({"kind": "AmphoraStack", "health": 0})", "objects[0].health", "AmphoraStack \"AmphoraStack\""},
-        {R"({"kind": "AmphoraStack", "name": "Jars", "breakForce": -1})", "objects[0].breakForce",
-         "AmphoraStack \"Jars\""},
-        {R"({"kind": "MinigameArea", "name": "Gate", "bandLength": 0})", "objects[0].bandLength",
-         "MinigameArea \"Gate\""},
-        {R"({"kind": "MinigameArea", "name": "Gate", "hedaer": "ARMY"})", "objects[0].hedaer",
-         "did you mean \"header\""},
+        {R"({"kind": "AmphoraStack", "name": "Jars", "breakForce": -1})", "objects[0].breakForce", "AmphoraStack \"Jars\""},
+        {R"({"kind": "MinigameArea", "name": "Gate", "bandLength": 0})", "objects[0].bandLength", "MinigameArea \"Gate\""},
+        {R"({"kind": "MinigameArea", "name": "Gate", "hedaer": "ARMY"})", "objects[0].hedaer", "did you mean \"header\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);

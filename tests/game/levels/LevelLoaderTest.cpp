@@ -32,7 +32,7 @@ TEST_F(LevelLoaderTest, LevelsBeyondTheBuildListPlayLevel1AndTheLastInTheListIsS
         std::vector<std::string> build;
         const char* expected;
     } cases[] = {
-        {1, 0, {"Game", "Level1", "Level2", "Level3"}, "Level1"},                     // N = 4 > 3 scenes
+        {1, 0, {"Game", "Level1", "Level2", "Level3"}, "Level1"},                      // N = 4 > 3 scenes
         {0, 4, {"Game", "Level1", "Level2", "Level3", "Level4", "Level5"}, "Level5"},  // N = 5 == 5 scenes
     };
     for (auto& c : cases) {

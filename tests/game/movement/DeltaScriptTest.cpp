@@ -12,9 +12,7 @@ namespace {
 
 using DeltaScriptTest = test::RunnerWorld;
 
-DeltaScript& AddDelta(const char* name = "Delta") {
-    return engine::GameObject::Create(name).AddComponent<DeltaScript>();
-}
+DeltaScript& AddDelta(const char* name = "Delta") { return engine::GameObject::Create(name).AddComponent<DeltaScript>(); }
 
 TEST_F(DeltaScriptTest, OneFramesMoveIsMeasuredOnTheReferenceScreen) {
     struct Case {
@@ -50,8 +48,8 @@ TEST_F(DeltaScriptTest, StillOrReleasedPointerGivesZeroAndANewPressDoesNotJump) 
         float x;
         float deltaX;
     } steps[] = {
-        {'d', 100, 0}, {'m', 150, 0.5f}, {'-', 0, 0}, {'m', 130, -0.2f},
-        {'u', 0, 0},   {'-', 0, 0},      {'d', 600, 0},  // a new press far away is no movement
+        {'d', 100, 0},    {'m', 150, 0.5f}, {'-', 0, 0},   {'m', 130, -0.2f},
+        {'u', 0, 0},      {'-', 0, 0},      {'d', 600, 0},  // a new press far away is no movement
         {'m', 610, 0.1f},
     };
     for (const auto& s : steps) {

@@ -89,10 +89,8 @@ TEST_F(SlideMovementTest, ZoneSpeedReplacesForwardSpeedUntilCleared) {
         float expected;
     } cases[] = {{true, 15}, {false, 10}};
     for (const auto& c : cases) {
-        if (c.zone)
-            movement->OverrideSpeed(15);
-        else
-            movement->ClearOverride();
+        if (c.zone) movement->OverrideSpeed(15);
+        else movement->ClearOverride();
         const float z = Position().z;
         Frames();
         EXPECT_NEAR((Position().z - z) / kFrame, c.expected * a, 1e-3f);

@@ -54,8 +54,10 @@ TEST_F(HttpFailures, EachFailedOrRefusedPostIsOneLineWithoutCredentialsQueryOrHe
          withSecrets("http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort()) + "/collect"),
          {{"Authorization", "Bearer s3cret"}},
          "failed: "},
-        {"a header that would split the request", withSecrets(healthy.Url("/collect")),
-         {{"X-Token", "s3cret\r\nX-Injected: 1"}}, "X-Token"},
+        {"a header that would split the request",
+         withSecrets(healthy.Url("/collect")),
+         {{"X-Token", "s3cret\r\nX-Injected: 1"}},
+         "X-Token"},
         {"not a web address", withSecrets("ftp://127.0.0.1/data"), {}, "not an http or https address"},
     };
     for (const auto& c : cases) {

@@ -137,9 +137,10 @@ void LocalHttpServer::Answer(int client) {
         std::lock_guard lock(mutex_);
         requests_.push_back(request);
     }
-    const std::string reply = "HTTP/1.1 " + std::to_string(status_) + " " + Reason(status_) +
-                              "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
-                              std::to_string(replyBody_.size()) + "\r\nConnection: close\r\n\r\n" + replyBody_;
+    const std::string reply =
+        "HTTP/1.1 " + std::to_string(status_) + " " + Reason(status_) +
+        "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " + std::to_string(replyBody_.size()) +
+        "\r\nConnection: close\r\n\r\n" + replyBody_;
     ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
 }
 

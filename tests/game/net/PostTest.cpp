@@ -71,9 +71,9 @@ TEST_F(FrameworkPost, SendsBodyAndHeadersAsGivenAndPassesTheAnswerOnWithoutCompl
     const std::vector<Case> cases = {
         {"body and headers",
          [&](const std::string& url) {
-             return std::make_unique<Post>(url, utf8,
-                                           std::map<std::string, std::string>{{"Content-Type", "application/json"},
-                                                                              {"X-Game-Token", "a b:c"}});
+             return std::make_unique<Post>(
+                 url, utf8,
+                 std::map<std::string, std::string>{{"Content-Type", "application/json"}, {"X-Game-Token", "a b:c"}});
          },
          utf8,
          {{"Content-Type", "application/json"}, {"X-Game-Token", "a b:c"}}},

@@ -16,9 +16,8 @@ struct CurrencyTest : test::ProgressionWorld {
         db->Find<engine::FloatEventChannel>("changedBy")->AddListener([this](float v) {
             heard.push_back("by " + std::to_string(v));
         });
-        db->Find<engine::FloatEventChannel>("changed")->AddListener([this](float v) {
-            heard.push_back("total " + std::to_string(v));
-        });
+        db->Find<engine::FloatEventChannel>("changed")->AddListener(
+            [this](float v) { heard.push_back("total " + std::to_string(v)); });
         db->Find<engine::VoidEventChannel>("reset")->AddListener([this] { heard.push_back("reset"); });
     }
 };
@@ -35,9 +34,9 @@ TEST_F(CurrencyTest, AmountsAreScaledByTheMultiplierAndEveryTotalIsStored) {
     struct Case {
         float start, multiplier, amount, total;
     } cases[] = {
-        {10, 1, -1.5f, 8.5f},   // buying an upgrade priced 1.5
-        {10, 2, -1.5f, 7},      // a purchase removes twice its price
-        {0, 1, -3, -3},         // no lower bound
+        {10, 1, -1.5f, 8.5f},  // buying an upgrade priced 1.5
+        {10, 2, -1.5f, 7},     // a purchase removes twice its price
+        {0, 1, -3, -3},        // no lower bound
         {2, 0.5f, 5, 4.5f},
     };
     Load();
@@ -61,8 +60,7 @@ TEST_F(CurrencyTest, ChannelsHearTheChangeBeforeTheNewTotal) {
     currency->SetMaxCurrency();
     currency->RaiseCurrencyEvent();
     EXPECT_EQ(heard, (std::vector<std::string>{"by " + std::to_string(-3.0f), "total " + std::to_string(7.0f),
-                                               "total " + std::to_string(0.0f), "reset",
-                                               "total " + std::to_string(99999.0f),
+                                               "total " + std::to_string(0.0f), "reset", "total " + std::to_string(99999.0f),
                                                "total " + std::to_string(99999.0f)}));
     EXPECT_EQ(currency->CurrentCurrency(), 99999);
     EXPECT_EQ(prefs.GetFloat("currency"), 99999);

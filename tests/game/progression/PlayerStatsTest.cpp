@@ -55,9 +55,9 @@ TEST_F(PlayerStatsTest, EvolutionClimbsAStageEveryTenLevelsAndStopsAtTheLastAge)
         float percent;
     } cases[] = {
         {1, 0, 1, 1.1f, 1, 2, 0.1f},  // a fresh install
-        {9, 0, 1, 1.9f, 1, 2, 0.9f},  {10, 0, 2, 2, 2, 3, 0},     {25, 0, 3, 3.5f, 3, 4, 0.5f},
-        {30, 0, 4, 4, 4, 0, 1},       {57, 0, 4, 4, 4, 0, 1},     // the last stage, whatever is bought
-        {1, 1.5f, 1, 2.6f, 2, 2, 1},  // run-local evolution past the next stage
+        {9, 0, 1, 1.9f, 1, 2, 0.9f}, {10, 0, 2, 2, 2, 3, 0}, {25, 0, 3, 3.5f, 3, 4, 0.5f},
+        {30, 0, 4, 4, 4, 0, 1},      {57, 0, 4, 4, 4, 0, 1},  // the last stage, whatever is bought
+        {1, 1.5f, 1, 2.6f, 2, 2, 1},                          // run-local evolution past the next stage
     };
     for (const Case& c : cases) {
         prefs.SetInt("Evolutionlevel", c.stored);
@@ -86,11 +86,10 @@ TEST_F(PlayerStatsTest, CapacityMovesATenthPerLevelWithinMaxStickmanCountSteps) 
         int level;
         float percent;
     } cases[] = {
-        {1, 0, 1.1f, 1, 0.1f},    // a fresh install
-        {1, 0.9f, 2, 2, 0},       // an amphora's 0.9 lifts it a step
-        {10, 0, 2, 2, 0},         {25, 0, 3.5f, 3, 0.5f},
-        {35, 0, 3.5f, 3, 0.5f},   // the step stops at MaxStickmanCount
-        {35, 2, 5.5f, 5, 1},      // past the last threshold
+        {1, 0, 1.1f, 1, 0.1f},                                                  // a fresh install
+        {1, 0.9f, 2, 2, 0},                                                     // an amphora's 0.9 lifts it a step
+        {10, 0, 2, 2, 0},      {25, 0, 3.5f, 3, 0.5f}, {35, 0, 3.5f, 3, 0.5f},  // the step stops at MaxStickmanCount
+        {35, 2, 5.5f, 5, 1},                                                    // past the last threshold
     };
     for (const Case& c : cases) {
         prefs.SetInt("Capacitylevel", c.stored);
@@ -110,9 +109,8 @@ TEST_F(PlayerStatsTest, RateAndRangeChangesAreClampedAndShownOverTheTower) {
         float expected;
         const char* shown;
     } cases[] = {
-        {true, 10, 0.69f, "+10 RATE"},     {true, 1000, 0.1f, "+1000 RATE"},
-        {true, -1000, 3, "-1000 RATE"},    {false, -100, 15, "-100 RANGE"},
-        {false, 2.5f, 24.5f, "+2.5 RANGE"}, {false, 200000, 99999, "+200000 RANGE"},
+        {true, 10, 0.69f, "+10 RATE"},   {true, 1000, 0.1f, "+1000 RATE"},   {true, -1000, 3, "-1000 RATE"},
+        {false, -100, 15, "-100 RANGE"}, {false, 2.5f, 24.5f, "+2.5 RANGE"}, {false, 200000, 99999, "+200000 RANGE"},
     };
     for (const Case& c : cases) {
         stats->BaseFireRate = 0.75f;

@@ -31,11 +31,10 @@ namespace stackshot::test {
 // A track's JSON: {"type": "UpgradePart", ...} with these fields.
 inline std::string TrackJson(const std::string& name, const std::string& eventType, const std::string& saveKey,
                              float defaultValue, float increaseValue, float defaultPrice) {
-    return "{\"type\": \"UpgradePart\", \"name\": \"" + name + "\", \"eventType\": \"" + eventType +
-           "\", \"saveKey\": \"" + saveKey + "\", \"upgradeName\": \"" + name +
-           "\", \"defaultValue\": " + std::to_string(defaultValue) +
-           ", \"increaseValue\": " + std::to_string(increaseValue) +
-           ", \"defaultPrice\": " + std::to_string(defaultPrice) + "}";
+    return "{\"type\": \"UpgradePart\", \"name\": \"" + name + "\", \"eventType\": \"" + eventType + "\", \"saveKey\": \"" +
+           saveKey + "\", \"upgradeName\": \"" + name + "\", \"defaultValue\": " + std::to_string(defaultValue) +
+           ", \"increaseValue\": " + std::to_string(increaseValue) + ", \"defaultPrice\": " + std::to_string(defaultPrice) +
+           "}";
 }
 
 class ProgressionWorld : public ::testing::Test {

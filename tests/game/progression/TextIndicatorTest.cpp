@@ -28,8 +28,8 @@ TEST_F(TextIndicatorTest, ShowsTheSignedValueAndTheWord) {
         float value;
         const char* word;
         const char* shown;
-    } cases[] = {{3, "RANGE", "+3 RANGE"}, {2.5f, "RATE", "+2.5 RATE"}, {-5, "RANGE", "-5 RANGE"},
-                 {0, "CAPACITY", "+0 CAPACITY"}};
+    } cases[] = {
+        {3, "RANGE", "+3 RANGE"}, {2.5f, "RATE", "+2.5 RATE"}, {-5, "RANGE", "-5 RANGE"}, {0, "CAPACITY", "+0 CAPACITY"}};
     for (const Case& c : cases) {
         indicator->Play(c.value, c.word, 1);
         EXPECT_EQ(text->text, c.shown);

@@ -22,8 +22,7 @@ struct UpgradeObjectTest : test::ProgressionWorld {
         bar = &engine::GameObject::Create("Bar", &go.transform()).AddComponent<engine::Slider>();
         first = &engine::GameObject::Create("First", &go.transform()).AddComponent<engine::TextMesh>();
         last = &engine::GameObject::Create("Last", &go.transform()).AddComponent<engine::TextMesh>();
-        for (int i = 0; i < modelCount; ++i)
-            models.push_back(&engine::GameObject::Create("Model", &go.transform(), i == 0));
+        for (int i = 0; i < modelCount; ++i) models.push_back(&engine::GameObject::Create("Model", &go.transform(), i == 0));
         target = &go.AddComponent<UpgradeObject>();
         target->health = 10;
         target->healthIncreaseAmount = 5;

@@ -64,12 +64,11 @@ TEST_F(CameraTest, AFullTowerHoldsTheRootAtTheFullPoseAndSpeedZeroFreezesIt) {
         engine::Transform& root = Find("CameraRoot");
         const engine::Vector3 first = root.localPosition();
         Seconds(8);  // the tower fills during the menu
-        ASSERT_GE(static_cast<int>(StickmanManager::Instance()->Stickmen().size()), GameConfig::Instance()->MaxStickmanCount);
+        ASSERT_GE(static_cast<int>(StickmanManager::Instance()->Stickmen().size()),
+                  GameConfig::Instance()->MaxStickmanCount);
         const engine::Vector3 full = Find("FullTowerCameraPose").localPosition();
-        if (speed > 0)
-            EXPECT_LT(engine::Vector3::Distance(root.localPosition(), full), 1e-4f);
-        else
-            EXPECT_EQ(root.localPosition(), first);
+        if (speed > 0) EXPECT_LT(engine::Vector3::Distance(root.localPosition(), full), 1e-4f);
+        else EXPECT_EQ(root.localPosition(), first);
     }
 }
 

@@ -74,8 +74,7 @@ struct RunnerTrack : RunnerWorld {
                                               }}});
         pools->pools.push_back({"PlusMoneyFX", 2, {"PlusMoneyFX", [](engine::Transform* parent) -> engine::GameObject& {
                                                        auto& go = engine::GameObject::Create("PlusMoneyFX", parent);
-                                                       auto& label =
-                                                           engine::GameObject::Create("Label", &go.transform());
+                                                       auto& label = engine::GameObject::Create("Label", &go.transform());
                                                        go.AddComponent<MoneyParticle>().moneyText =
                                                            &label.AddComponent<engine::TextMesh>();
                                                        return go;

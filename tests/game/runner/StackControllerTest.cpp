@@ -47,9 +47,7 @@ struct StackControllerTest : test::BehaviourFixture {
         go.SetActive(true);
         Frames(1);  // first frame: three pieces behind the model
     }
-    Transform& Piece() {
-        return PoolManager::Instance()->GetFromPool(StackController::kPoolName)->transform();
-    }
+    Transform& Piece() { return PoolManager::Instance()->GetFromPool(StackController::kPoolName)->transform(); }
 };
 
 TEST_F(StackControllerTest, StartPiecesLineUpBehindTheModelAtEachSpacing) {

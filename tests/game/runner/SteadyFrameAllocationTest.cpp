@@ -98,7 +98,8 @@ TEST_P(WholeLevelAllocationTest, EveryQuietFrameOfTheRunAllocatesNothing) {
     EXPECT_GT(Raised(GameEventType::ReachedFinish) + Raised(GameEventType::GameWon) + Raised(GameEventType::GameLost), 0)
         << "the run did not end";
     ASSERT_GT(quiet, 500);
-    EXPECT_EQ(allocating, 0) << "of " << quiet << " quiet frames; the worst made " << worst << " allocations; contacts " << contacts.count;
+    EXPECT_EQ(allocating, 0) << "of " << quiet << " quiet frames; the worst made " << worst << " allocations; contacts "
+                             << contacts.count;
 }
 
 // The first chapter's levels, by index from 0: gates, amphora stacks, evolve

@@ -27,8 +27,7 @@ TEST_F(TrackKindsTest, BadLayoutDataFailsAtLoadNamingTheFileTheObjectAndTheField
         const char* field;
         const char* says;
     } cases[] = {
-        {R"({"kind": "SpeedZone", "name": "Fast", "speed": 15, "length": -2})", "objects[1].length",
-         "SpeedZone \"Fast\""},
+        {R"({"kind": "SpeedZone", "name": "Fast", "speed": 15, "length": -2})", "objects[1].length", "SpeedZone \"Fast\""},
         {R"({"kind": "SpeedZone", "name": "Fast", "speed": -1})", "objects[1].speed", "SpeedZone \"Fast\""},
         {R"({"kind": "SpeedZone", "name": "Fast"})", "objects[1].speed", "missing"},
         {R"({"kind": "ForceBack", "name": "Pad", "jumpTime": 0})", "objects[1].jumpTime", "ForceBack \"Pad\""},
@@ -71,8 +70,7 @@ TEST_F(TrackKindsTest, EveryLevelOfTheContentIsWonRunningStraightAheadAndPaysMon
         for (int frame = 0; frame < 60 * 60 && !Raised(GameEventType::GameWon); ++frame) Frames();
         ASSERT_EQ(Raised(GameEventType::GameWon), 1);
         const auto finish = std::find(raised.begin(), raised.end(), GameEventType::ReachedFinish);
-        EXPECT_LT(finish - raised.begin(),
-                  std::find(raised.begin(), raised.end(), GameEventType::GameWon) - raised.begin());
+        EXPECT_LT(finish - raised.begin(), std::find(raised.begin(), raised.end(), GameEventType::GameWon) - raised.begin());
         EXPECT_GT(Currency::Instance()->CurrentCurrency(), 0);
         EXPECT_LT(Position().z, layout->length);
     }
@@ -86,8 +84,7 @@ TEST_F(TrackKindsTest, SpeedBandShowsWhetherTheZoneIsFasterAndScrollsOncePerFram
     } cases[] = {{15, "Fast", 180}, {6, "Slow", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.material);
-        auto& zone =
-            Place(R"({"kind": "SpeedZone", "position": [0, 0, 40], "speed": )" + std::to_string(c.speed) + "}");
+        auto& zone = Place(R"({"kind": "SpeedZone", "position": [0, 0, 40], "speed": )" + std::to_string(c.speed) + "}");
         auto* band = zone.GetComponentInChildren<SpeedObstacle>();
         ASSERT_NE(band, nullptr);
         EXPECT_EQ(band->gameObject().tag(), "SpeedObstacle");

@@ -35,8 +35,7 @@ struct ServicesAnalytics : test::GameFixture {
 
     void SetUp() override {
         GameFixture::SetUp();
-        logPath = (std::filesystem::temp_directory_path() /
-                   ("stackshot-analytics-" + std::to_string(::getpid()) + ".jsonl"))
+        logPath = (std::filesystem::temp_directory_path() / ("stackshot-analytics-" + std::to_string(::getpid()) + ".jsonl"))
                       .string();
         KestunReporter::SetLogPath(logPath);
     }

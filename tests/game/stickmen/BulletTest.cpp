@@ -23,9 +23,9 @@ TEST_F(BulletTest, TheArcRisesOnlyForCurvedModelsAndTheFlightTimeFollowsTheStrai
         float additionalJumpPower;
         float expectedRise;  // of the middle point above the straight line
     } cases[] = {
-        {Types::Stone, 2, 3},   // thrown: BulletJumpPower 1 + 2
+        {Types::Stone, 2, 3},  // thrown: BulletJumpPower 1 + 2
         {Types::Javelin, 0, 1},
-        {Types::M16, 2, 0},     // a fast gun flies straight whatever it is given
+        {Types::M16, 2, 0},  // a fast gun flies straight whatever it is given
         {Types::SciFi, 5, 0},
     };
     for (const Case& c : cases) {

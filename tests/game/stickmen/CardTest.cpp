@@ -21,8 +21,8 @@ struct Card : StickmanWorld {
     void PlaceCard(int age, const char* type) {
         RegisterStickmanTrackKinds();
         stackshot::test::LayoutFiles layouts;
-        const std::string object = R"({"kind": "StickmanCard", "position": [0, 0, 20], "cardAge": )" +
-                                   std::to_string(age) + R"(, "cardType": ")" + type + "\"}";
+        const std::string object = R"({"kind": "StickmanCard", "position": [0, 0, 20], "cardAge": )" + std::to_string(age) +
+                                   R"(, "cardType": ")" + type + "\"}";
         const PlacedObject o = layouts.Load("CardLevel", object).objects.at(0);
         auto& root = engine::GameObject::Create("Level");
         o.type->build(o, root.transform());

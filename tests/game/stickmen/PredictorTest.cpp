@@ -40,19 +40,18 @@ TEST_F(PredictorTest, ShootersAimAtThePredictedTargetOnlyWhenTheirRangeReachesIt
         float range;
         Vector3 aim;
     } cases[] = {
-        {false, 10, 25, {0, 0, 25}},       // too short: the ground point at its range
-        {false, 10, 35, {1, 0.5f, 27.5f}}, // the hit point, offset, at the aiming height
-        {true, 10, 35, {1, 0.5f, 28}},     // the hit object's origin instead
-        {false, 0, 35, {0, 0, 35}},        // not on a prediction layer: never a target
+        {false, 10, 25, {0, 0, 25}},        // too short: the ground point at its range
+        {false, 10, 35, {1, 0.5f, 27.5f}},  // the hit point, offset, at the aiming height
+        {true, 10, 35, {1, 0.5f, 28}},      // the hit object's origin instead
+        {false, 0, 35, {0, 0, 35}},         // not on a prediction layer: never a target
     };
     for (const Case& c : cases) {
         config->TargetCenter = c.targetCenter;
         GameObject& target = Target(c.layer);
         predictor->PredictAlong(40);
         const Vector3 aim = predictor->GetTargetPoint(c.range);
-        EXPECT_NEAR(Vector3::Distance(aim, c.aim), 0, 1e-4f)
-            << c.targetCenter << " layer " << c.layer << " range " << c.range << ": " << aim.x << ", " << aim.y
-            << ", " << aim.z;
+        EXPECT_NEAR(Vector3::Distance(aim, c.aim), 0, 1e-4f) << c.targetCenter << " layer " << c.layer << " range "
+                                                             << c.range << ": " << aim.x << ", " << aim.y << ", " << aim.z;
         GameObject::DestroyImmediate(target);
         Frames(1);
     }

@@ -19,9 +19,7 @@ struct ShootKindsTest : test::BulletWorld {
         BulletWorld::SetUp();
         RegisterShootingTrackKinds();
     }
-    const LevelLayout& Layout(const std::string& objects) {
-        return layouts.Load("Shooting", objects);
-    }
+    const LevelLayout& Layout(const std::string& objects) { return layouts.Load("Shooting", objects); }
     stackshot::test::LayoutFiles layouts;
 };
 

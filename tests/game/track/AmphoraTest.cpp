@@ -113,7 +113,7 @@ TEST_F(AmphoraTest, CapacityFollowsTheDamageEachJarAbsorbsAtItsOwnRate) {
         std::vector<float> rates;
         std::vector<float> hits;
         float capacity;
-        int current;       // the exposed jar
+        int current;        // the exposed jar
         size_t piecesLeft;  // on it
         bool standing;
         const char* shown;  // the indicator after the last hit

@@ -39,9 +39,7 @@ struct GateKindsTest : test::BulletWorld {
         config->GreenGateMats = {&green, &greenFrame};
         config->RedGateMats = {&red, &redFrame};
     }
-    const LevelLayout& Layout(const std::string& objects) {
-        return layouts.Load("Gates", objects);
-    }
+    const LevelLayout& Layout(const std::string& objects) { return layouts.Load("Gates", objects); }
     GameObject& Build(const std::string& objects) {
         GameObject& level = GameObject::Create("Level");
         layouts.Build(Layout(objects), level.transform());
@@ -81,7 +79,8 @@ TEST_F(GateKindsTest, BadSettingsFailAtLoadInOneLineNamingTheObjectAndTheField) 
 // trigger hitting it raises the value; its hit effect belongs at the centre.
 TEST_F(GateKindsTest, APlacedPairIsAimedAtAndShotLikeAnyTarget) {
     GameObject& level = Build(R"({"kind": "GatePair", "position": [0, 0, 12],
-        "left": {"gateType": "FireRange", "value": -1, "increaseRate": 2}, "right": )" + std::string(kSide) + "}");
+        "left": {"gateType": "FireRange", "value": -1, "increaseRate": 2}, "right": )" +
+                              std::string(kSide) + "}");
     Gate& left = *level.transform().Find("GatePair/LeftGate")->gameObject().GetComponent<Gate>();
     EXPECT_EQ(left.gameObject().layer(), 9);
     EXPECT_EQ(left.gateRenderers[0]->sharedMaterial, &red);

@@ -74,8 +74,8 @@ struct GateTest : test::ProgressionWorld {
         source.playOnAwake = false;
         auto& audio = managers.AddComponent<AudioManager>();
         audio.audioSource = &source;
-        audio.sfx = {{Audio::GateEnter, &enter}, {Audio::GateHit, &hit}, {Audio::GatePlank, &plank},
-                     {Audio::GateBrick, &brick}};
+        audio.sfx = {
+            {Audio::GateEnter, &enter}, {Audio::GateHit, &hit}, {Audio::GatePlank, &plank}, {Audio::GateBrick, &brick}};
         managers.AddComponent<HapticManager>();
         managers.AddComponent<VFXManager>().onImpact = [this] { ++impacts; };
         managers.AddComponent<TextIndicator>();  // off: the stats' changes show nothing
@@ -354,8 +354,7 @@ TEST_F(GateTest, EachTypeAppliesItsValueToItsStat) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        const std::string fields =
-            std::string(R"("gateType": ")") + c.type + R"(", "value": )" + std::to_string(c.value);
+        const std::string fields = std::string(R"("gateType": ")") + c.type + R"(", "value": )" + std::to_string(c.value);
         Gate& gate = PlaceGate(fields);
         GameObject& runner = Runner();
         float before = c.read();
@@ -373,8 +372,8 @@ TEST_F(GateTest, EachTypeAppliesItsValueToItsStat) {
 }
 
 TEST_F(GateTest, AHighGateIsCollectedOnceAndHidesItsLabels) {
-    auto& high = *Place(R"({"kind": "HighGate", "position": [0, 0, 30], "gateType": "Money", "value": 20})")
-                      .GetComponent<HighGate>();
+    auto& high =
+        *Place(R"({"kind": "HighGate", "position": [0, 0, 30], "gateType": "Money", "value": 20})").GetComponent<HighGate>();
     EXPECT_EQ(high.valueText->text, "+20");
     EXPECT_EQ(high.nameText->text, "MONEY");
     high.Collect({});

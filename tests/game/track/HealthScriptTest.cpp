@@ -53,9 +53,9 @@ TEST_F(HealthScriptTest, OverkillLeavesZeroReportsItThenDiesOnceAndIgnoresLaterH
     Hit(8);
     Hit(3);
     health->Die();
-    EXPECT_EQ(calls, (std::vector<std::string>{
-                         "damaged " + std::to_string(0.0f) + " " + std::to_string(8.0f) + " " + std::to_string(0.0f),
-                         "dead"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{
+                  "damaged " + std::to_string(0.0f) + " " + std::to_string(8.0f) + " " + std::to_string(0.0f), "dead"}));
     EXPECT_TRUE(health->IsDead());
     EXPECT_EQ(health->Health(), 0);
     EXPECT_EQ(label->text, "0");

@@ -71,8 +71,8 @@ struct WeaponEvolutionTest : test::ProgressionWorld {
         pools = &managers->AddComponent<PoolManager>();
         pools->pools.push_back({"Bullet", 2, BulletTemplate()});
         pools->pools.push_back({"WeaponEvolveObjectPiece", 3, {"Piece", [](Transform* parent) -> GameObject& {
-                                                                  return GameObject::Create("Piece", parent);
-                                                              }}});
+                                                                   return GameObject::Create("Piece", parent);
+                                                               }}});
         managers->SetActive(true);
         bus->SubscribeEvent(GameEventType::EvolveValueIncreased, [this] {
             if (handler) values.push_back(handler->EvolveValue());
@@ -140,8 +140,8 @@ TEST_F(WeaponEvolutionTest, StoredUpgradeLevelsReplayAsPurchasesAndEachPurchaseA
         int step;
         float value;
     } cases[] = {
-        {1, {5, 10}, 0, 1},     // a fresh install
-        {3, {2, 10}, 1, 2},     // 1, 2 (steps up, 0 left), then 2 more
+        {1, {5, 10}, 0, 1},  // a fresh install
+        {3, {2, 10}, 1, 2},  // 1, 2 (steps up, 0 left), then 2 more
         {6, {5, 10, 20}, 1, 2},
     };
     for (const Case& c : cases) {
@@ -178,7 +178,7 @@ TEST_F(WeaponEvolutionTest, AJumpFarAboveTheThresholdStepsOnceAndTheLastModelHol
     } steps[] = {
         {100, 1, 96, 10},  // 101 pays 5 and waits
         {0, 2, 86, 20},
-        {0, 3, 20, 20},    // the last model: what is left stops at the last threshold
+        {0, 3, 20, 20},  // the last model: what is left stops at the last threshold
         {50, 3, 20, 20},
     };
     for (const Step& s : steps) {
@@ -207,7 +207,7 @@ TEST_F(WeaponEvolutionTest, EachHitSendsThreePiecesToTheBarSharingItsWholeDamage
         {10, 3, "7"},
         {10, 0.9f, "10"},  // the label counts whole damage only; the pieces carry 0.3 each
         {2, 5, "0"},
-        {0, 3, "0"},       // spent: still hittable, still evolving
+        {0, 3, "0"},  // spent: still hittable, still evolving
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);
@@ -287,9 +287,7 @@ struct WeaponEvolveKindTest : WeaponEvolutionTest {
         WeaponEvolutionTest::SetUp();
         RegisterFinishTrackKinds();
     }
-    const LevelLayout& Layout(const std::string& objects) {
-        return layouts.Load("Evolve", objects);
-    }
+    const LevelLayout& Layout(const std::string& objects) { return layouts.Load("Evolve", objects); }
     Bullet& Shot(float damage) {
         Bullet* b = pools->GetFromPool<Bullet>("Bullet", Vector3{0, 1, 0}, engine::Quaternion::Identity(), false);
         EXPECT_NE(b, nullptr);

@@ -29,7 +29,7 @@ namespace {
 
 struct Shape {
     const char* name;
-    int width, height;          // the window
+    int width, height;             // the window
     int top, bottom, left, right;  // a notch's insets, pixels
 };
 constexpr Shape kShapes[] = {
@@ -129,8 +129,8 @@ struct ScreenLayout : test::GameFixture {
         std::vector<std::pair<std::string, engine::Rect>> blocks;
         for (const Drawn& d : drawn) {
             EXPECT_TRUE(Inside(d.rect, screen)) << when << ": " << d.name << " " << Describe(d.rect) << " leaves the screen";
-            EXPECT_TRUE(Inside(d.rect, safe)) << when << ": " << d.name << " " << Describe(d.rect)
-                                              << " lies outside the safe area " << Describe(safe);
+            EXPECT_TRUE(Inside(d.rect, safe))
+                << when << ": " << d.name << " " << Describe(d.rect) << " lies outside the safe area " << Describe(safe);
             auto it = std::find_if(blocks.begin(), blocks.end(), [&](const auto& b) { return b.first == d.block; });
             if (it == blocks.end()) {
                 blocks.push_back({d.block, d.rect});
@@ -217,8 +217,9 @@ TEST(GameViewport, WideWindowsCentreAPortraitGameAndOthersFillTheWindow) {
         engine::GameViewport want;
     };
     const Case cases[] = {
-        {720, 1280, {0, 0, 720, 1280}}, {1080, 2400, {0, 0, 1080, 2400}}, {768, 1024, {0, 0, 768, 1024}},
-        {1280, 720, {370, 0, 540, 720}}, {801, 1068, {0, 0, 801, 1068}}, {1000, 1000, {125, 0, 750, 1000}},
+        {720, 1280, {0, 0, 720, 1280}}, {1080, 2400, {0, 0, 1080, 2400}},
+        {768, 1024, {0, 0, 768, 1024}}, {1280, 720, {370, 0, 540, 720}},
+        {801, 1068, {0, 0, 801, 1068}}, {1000, 1000, {125, 0, 750, 1000}},
         {0, 0, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {

@@ -21,7 +21,7 @@ struct SwitchCase {
     const char* button;
     const char* key;
     const char* otherKey;
-    std::array<engine::GameObject*, 2> SettingsMenu::* sprites;
+    std::array<engine::GameObject*, 2> SettingsMenu::*sprites;
     bool (SettingsMenu::*state)() const;
 };
 

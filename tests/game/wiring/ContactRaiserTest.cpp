@@ -87,9 +87,12 @@ TEST_F(FrameworkContactRaisers, EachKindCallsOnItsOwnContactStep) {
         TriggerEventRaiser& (*make)(FrameworkContactRaisers&);
     };
     const Case cases[] = {
-        {"[TriggerEventRaiser]: TriggerEnter", 1, [](FrameworkContactRaisers& f) -> TriggerEventRaiser& { return f.Raiser<TriggerEnter>("Player", 0); }},
-        {"[TriggerEventRaiser]: TriggerStay", 2, [](FrameworkContactRaisers& f) -> TriggerEventRaiser& { return f.Raiser<TriggerStay>("Player", 0); }},
-        {"[TriggerEventRaiser]: TriggerExit", 1, [](FrameworkContactRaisers& f) -> TriggerEventRaiser& { return f.Raiser<TriggerExit>("Player", 0); }},
+        {"[TriggerEventRaiser]: TriggerEnter", 1,
+         [](FrameworkContactRaisers& f) -> TriggerEventRaiser& { return f.Raiser<TriggerEnter>("Player", 0); }},
+        {"[TriggerEventRaiser]: TriggerStay", 2,
+         [](FrameworkContactRaisers& f) -> TriggerEventRaiser& { return f.Raiser<TriggerStay>("Player", 0); }},
+        {"[TriggerEventRaiser]: TriggerExit", 1,
+         [](FrameworkContactRaisers& f) -> TriggerEventRaiser& { return f.Raiser<TriggerExit>("Player", 0); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

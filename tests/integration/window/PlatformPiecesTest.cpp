@@ -20,9 +20,9 @@ TEST(WindowPointer, CursorMapsToScreenPixelsFromTheBottomLeft) {
         Vector2 cursor, window, framebuffer, expected;
     };
     const Case cases[] = {
-        {{0, 0}, {720, 1280}, {720, 1280}, {0, 1280}},         // top-left corner
-        {{100, 1280}, {720, 1280}, {720, 1280}, {100, 0}},     // bottom edge
-        {{360, 320}, {360, 640}, {720, 1280}, {720, 640}},     // a high-density display doubles
+        {{0, 0}, {720, 1280}, {720, 1280}, {0, 1280}},      // top-left corner
+        {{100, 1280}, {720, 1280}, {720, 1280}, {100, 0}},  // bottom edge
+        {{360, 320}, {360, 640}, {720, 1280}, {720, 640}},  // a high-density display doubles
     };
     for (const Case& c : cases) {
         const Vector2 p = WindowToScreenPixels(c.cursor, c.window, c.framebuffer);
@@ -35,8 +35,12 @@ struct Voices : ::testing::Test {
     VoiceTable table{3};
     std::set<int> sounding{0, 1, 2};  // which slots still play
     bool Sounds(int slot) const { return sounding.count(slot) > 0; }
-    int Play(AudioVoice v) { return table.ForPlay(v, [this](int s) { return Sounds(s); }); }
-    int Shot(AudioVoice v) { return table.ForOneShot(v, [this](int s) { return Sounds(s); }); }
+    int Play(AudioVoice v) {
+        return table.ForPlay(v, [this](int s) { return Sounds(s); });
+    }
+    int Shot(AudioVoice v) {
+        return table.ForOneShot(v, [this](int s) { return Sounds(s); });
+    }
 };
 
 TEST_F(Voices, AClipReplacesItselfOneShotsLayerAndStopEndsThemAll) {
@@ -67,9 +71,11 @@ TEST(ClipSynth, NamesPickTheirSoundAndEveryNameSoundsItsOwn) {
     const struct {
         const char* name;
         ClipSound sound;
-    } kinds[] = {{"sfx_money", ClipSound::Ding},       {"sfx_gate_plank", ClipSound::Thump}, {"GateBrick", ClipSound::Thump},
-                 {"sfx_break_object", ClipSound::Thump}, {"Success", ClipSound::Chime},        {"sfx_gate_enter", ClipSound::Click},
-                 {"GateHit", ClipSound::Click},          {"Shoot", ClipSound::Zap},            {"Whoosh", ClipSound::Blip}};
+    } kinds[] = {{"sfx_money", ClipSound::Ding},  {"sfx_gate_plank", ClipSound::Thump},
+                 {"GateBrick", ClipSound::Thump}, {"sfx_break_object", ClipSound::Thump},
+                 {"Success", ClipSound::Chime},   {"sfx_gate_enter", ClipSound::Click},
+                 {"GateHit", ClipSound::Click},   {"Shoot", ClipSound::Zap},
+                 {"Whoosh", ClipSound::Blip}};
     for (const auto& k : kinds) EXPECT_EQ(SoundForName(k.name), k.sound) << k.name;
 
     const int rate = 22050;
@@ -83,8 +89,8 @@ TEST(ClipSynth, NamesPickTheirSoundAndEveryNameSoundsItsOwn) {
         EXPECT_LT(pcm.size(), static_cast<size_t>(rate));  // short: under a second
         int peak = 0;
         for (int16_t s : pcm) peak = std::max(peak, std::abs(static_cast<int>(s)));
-        EXPECT_GT(peak, 20000);  // loud enough to hear ...
-        EXPECT_LT(peak, 32767);  // ... with headroom for overlapping one-shots
+        EXPECT_GT(peak, 20000);                  // loud enough to hear ...
+        EXPECT_LT(peak, 32767);                  // ... with headroom for overlapping one-shots
         EXPECT_LT(std::abs(pcm.front()), 2000);  // no click as it starts
     }
 }

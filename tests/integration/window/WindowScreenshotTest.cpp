@@ -95,8 +95,8 @@ struct WindowScreenshot : test::GameFixture {
     // The binary's picture with `options` besides the screenshot's own, into `png`.
     Picture ShootWith(const std::vector<std::string>& options, const std::string& png) {
         ChildWithoutLeakChecks noLeakChecks;
-        std::vector<std::string> args{"-a", "-s", "-screen 0 1280x1280x24", STACKSHOT_BINARY, "--screenshot", png,
-                                      "--content", STACKSHOT_CONTENT_DIR};
+        std::vector<std::string> args{"-a", "-s",        "-screen 0 1280x1280x24", STACKSHOT_BINARY, "--screenshot",
+                                      png,  "--content", STACKSHOT_CONTENT_DIR};
         args.insert(args.end(), options.begin(), options.end());
         const auto r = test::RunProcess(kXvfbRun, args);
         EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -178,8 +178,8 @@ TEST_F(WindowScreenshot, TheMainMenuShowsItsButtonsAndTitleWhereTheSceneLaysThem
         for (size_t j = i + 1; j < drawn.size(); ++j) covered |= !drawn[j].text && drawn[j].rect.Contains(probe);
         if (covered) continue;
         const engine::Color seen = pic.At(probe.x, probe.y);
-        EXPECT_TRUE(Near(seen, d.color, 3 / 255.0f))
-            << "button at (" << probe.x << ", " << probe.y << "): expected " << Describe(d.color) << ", seen " << Describe(seen);
+        EXPECT_TRUE(Near(seen, d.color, 3 / 255.0f)) << "button at (" << probe.x << ", " << probe.y << "): expected "
+                                                     << Describe(d.color) << ", seen " << Describe(seen);
         ++buttonsChecked;
     }
     EXPECT_GT(buttonsChecked, 0) << "no opaque button on the main menu to look at";
@@ -223,8 +223,8 @@ TEST_F(WindowScreenshot, MidRunTheGreenGatesAndTheCoinCounterShow) {
     ASSERT_FALSE(items.empty()) << "no coin icon on the canvas";
     icon = &items.front();
     const engine::Color seen = pic.At(icon->rect.x + icon->rect.width / 2, icon->rect.y + icon->rect.height / 2);
-    EXPECT_TRUE(Near(seen, icon->color, 3 / 255.0f)) << "coin icon: expected " << Describe(icon->color) << ", seen "
-                                                     << Describe(seen);
+    EXPECT_TRUE(Near(seen, icon->color, 3 / 255.0f))
+        << "coin icon: expected " << Describe(icon->color) << ", seen " << Describe(seen);
 }
 
 // Each picture made from a model (the ages' weapons, the upgrades' glyphs,
@@ -261,8 +261,8 @@ TEST_F(WindowScreenshot, EveryIconOfTheMainMenuShowsAPictureOfSeveralColours) {
                 const engine::Color c = pic.At(x, y);
                 colours.insert(uint32_t(c.r * 31) << 10 | uint32_t(c.g * 31) << 5 | uint32_t(c.b * 31));
             }
-        EXPECT_GE(colours.size(), 6u) << d.name << " at (" << d.rect.x << ", " << d.rect.y << ") shows "
-                                      << colours.size() << " colours: a blank box";
+        EXPECT_GE(colours.size(), 6u) << d.name << " at (" << d.rect.x << ", " << d.rect.y << ") shows " << colours.size()
+                                      << " colours: a blank box";
         ++checked;
     }
     EXPECT_GE(checked, 7) << "too few icons on the main menu to look at";  // four upgrades, two ages, the gear
@@ -282,7 +282,8 @@ TEST_F(WindowScreenshot, OnATabletTheMenuShowsTheRunnerAboveTheUpgradeBlock) {
     float blockTop = 0;
     engine::UISystem::Current().VisitGraphics([&](const engine::UIDrawItem& item) {
         const std::string& name = item.graphic->gameObject().name();
-        if (name == "UpgradePanel" || name == "EvolutionProgress") blockTop = std::max(blockTop, item.rect.y + item.rect.height);
+        if (name == "UpgradePanel" || name == "EvolutionProgress")
+            blockTop = std::max(blockTop, item.rect.y + item.rect.height);
     });
     ASSERT_GT(blockTop, 0) << "no upgrade block on the menu";
     const engine::Camera* camera = engine::Camera::main();
@@ -364,9 +365,8 @@ TEST_F(WindowScreenshot, AReplaysMomentIsDrawnAsTheRecordedRunWasThen) {
         STACKSHOT_BINARY, {"--headless", "--seed", "3", "--seconds", "6", "--script", dir + "/run.script", "--prefs",
                            dir + "/a.db", "--content", STACKSHOT_CONTENT_DIR, "--record", dir + "/run.replay"});
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
-    const Picture scripted = ShootWith({"--seed", "3", "--seconds", "5", "--script", dir + "/run.script", "--prefs",
-                                        dir + "/b.db"},
-                                       dir + "/scripted.png");
+    const Picture scripted = ShootWith(
+        {"--seed", "3", "--seconds", "5", "--script", dir + "/run.script", "--prefs", dir + "/b.db"}, dir + "/scripted.png");
     const Picture replayed = ShootWith({"--replay", dir + "/run.replay", "--seconds", "5"}, dir + "/replayed.png");
     const Picture earlier = ShootWith({"--replay", dir + "/run.replay", "--seconds", "1"}, dir + "/earlier.png");
     ASSERT_EQ(replayed.width, kWidth);

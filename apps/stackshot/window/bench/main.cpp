@@ -142,11 +142,12 @@ int main(int argc, char** argv) {
         window.SwapBuffers();
         glFinish();
         const auto firstFrame = Clock::now();
-        std::printf("start-up to the first frame: %.0f ms (before main %.0f, window %.0f, game %.0f, renderer %.0f with "
-                    "the font atlas %s, first frame %.0f)\n",
-                    BeforeMainMs(mainEntry) + Ms(mainEntry, firstFrame), BeforeMainMs(mainEntry), Ms(mainEntry, windowOpen),
-                    Ms(windowOpen, gameReady), Ms(gameReady, rendererReady), renderer.fontFromCache() ? "cached" : "baked",
-                    Ms(rendererReady, firstFrame));
+        std::printf(
+            "start-up to the first frame: %.0f ms (before main %.0f, window %.0f, game %.0f, renderer %.0f with "
+            "the font atlas %s, first frame %.0f)\n",
+            BeforeMainMs(mainEntry) + Ms(mainEntry, firstFrame), BeforeMainMs(mainEntry), Ms(mainEntry, windowOpen),
+            Ms(windowOpen, gameReady), Ms(gameReady, rendererReady), renderer.fontFromCache() ? "cached" : "baked",
+            Ms(rendererReady, firstFrame));
         // The levels before: played at headless speed.
         for (int guard = 0; !measuring && guard < 60 * 600 * level; ++guard) {
             pilot.BeforeFrame(dt);
@@ -187,10 +188,11 @@ int main(int argc, char** argv) {
         const auto& s = renderer.stats();
         const bool played = static_cast<int>(pilot.Results().size()) >= level;
         const char* outcome = !played ? "still running" : pilot.Results().back().won ? "won" : "lost";
-        std::printf("Level %d played by the autoplay (%s), %zu frames at %dx%d drawn at %dx%d (most items in a frame: %zu; "
-                    "last frame: %zu drawn, %zu culled, %d draw calls)\n",
-                    level, outcome, whole.size(), window.framebufferWidth(), window.framebufferHeight(), window.surfaceWidth(),
-                    window.surfaceHeight(), items, s.instances, s.culled, s.drawCalls);
+        std::printf(
+            "Level %d played by the autoplay (%s), %zu frames at %dx%d drawn at %dx%d (most items in a frame: %zu; "
+            "last frame: %zu drawn, %zu culled, %d draw calls)\n",
+            level, outcome, whole.size(), window.framebufferWidth(), window.framebufferHeight(), window.surfaceWidth(),
+            window.surfaceHeight(), items, s.instances, s.culled, s.drawCalls);
         Report("game step:", steps);
         Report("render (extract, draw, finish):", draws);
         Report("whole frame (step, render, present):", whole);

@@ -41,8 +41,7 @@ TEST(PrefsSnapshot, EveryValueComesBackExactly) {
         ASSERT_EQ(got.index(), value.index()) << key;
         if (const float* f = std::get_if<float>(&value))
             EXPECT_EQ(std::bit_cast<uint32_t>(std::get<float>(got)), std::bit_cast<uint32_t>(*f)) << key;
-        else
-            EXPECT_EQ(got, value) << key;
+        else EXPECT_EQ(got, value) << key;
     }
 }
 

@@ -63,9 +63,8 @@ TEST_F(Batching, GroupsOpaqueDrawsByMeshAndTextureNearestFirst) {
         std::string_view texture;
         std::vector<float> depths;
     };
-    const Expected expected[] = {{MeshKind::Box, "", {10, 20, 30}},
-                                 {MeshKind::HexPrism, "", {12, 40}},
-                                 {MeshKind::Box, "stripes", {15, 20}}};
+    const Expected expected[] = {
+        {MeshKind::Box, "", {10, 20, 30}}, {MeshKind::HexPrism, "", {12, 40}}, {MeshKind::Box, "stripes", {15, 20}}};
     for (const Expected& e : expected) {
         const DrawBatch* found = Find(e.mesh, e.texture);
         ASSERT_NE(found, nullptr) << ToString(e.mesh) << " '" << e.texture << "'";

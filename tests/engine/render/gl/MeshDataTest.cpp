@@ -18,9 +18,10 @@ struct Extent {
 };
 
 TEST(RenderMeshData, EveryMeshAtEveryDetailFillsItsUnitBoxAndFacesOutwards) {
-    const Extent cases[] = {{MeshKind::Box, {1, 1, 1}},      {MeshKind::Cylinder, {1, 1, 1}}, {MeshKind::Sphere, {1, 1, 1}},
-                            {MeshKind::Capsule, {1, 1, 1}},  {MeshKind::HexPrism, {1, 1, 0.866f}},
-                            {MeshKind::Plane, {1, 0, 1}},    {MeshKind::Quad, {1, 1, 0}}};
+    const Extent cases[] = {{MeshKind::Box, {1, 1, 1}},           {MeshKind::Cylinder, {1, 1, 1}},
+                            {MeshKind::Sphere, {1, 1, 1}},        {MeshKind::Capsule, {1, 1, 1}},
+                            {MeshKind::HexPrism, {1, 1, 0.866f}}, {MeshKind::Plane, {1, 0, 1}},
+                            {MeshKind::Quad, {1, 1, 0}}};
     static_assert(std::size(cases) == kMeshKindCount);
     for (int detail = 0; detail < kMeshDetailCount; ++detail) {
         for (const Extent& c : cases) {
@@ -67,11 +68,18 @@ TEST(RenderMeshData, OnlyTheCapsuleTellsItsHalvesApart) {
             upper |= v.cap > 0;
             lower |= v.cap < 0;
             untagged |= v.cap == 0;
-            if (v.cap > 0) { EXPECT_GE(v.position.y, -1e-5f) << ToString(kind); }
-            if (v.cap < 0) { EXPECT_LE(v.position.y, 1e-5f) << ToString(kind); }
+            if (v.cap > 0) {
+                EXPECT_GE(v.position.y, -1e-5f) << ToString(kind);
+            }
+            if (v.cap < 0) {
+                EXPECT_LE(v.position.y, 1e-5f) << ToString(kind);
+            }
         }
-        if (kind == MeshKind::Capsule) { EXPECT_TRUE(upper && lower && !untagged); }
-        else { EXPECT_TRUE(untagged && !upper && !lower) << ToString(kind); }
+        if (kind == MeshKind::Capsule) {
+            EXPECT_TRUE(upper && lower && !untagged);
+        } else {
+            EXPECT_TRUE(untagged && !upper && !lower) << ToString(kind);
+        }
     }
 }
 

@@ -49,12 +49,24 @@ TEST_F(TextLayoutTest, EachAnchorPutsTheBlockAgainstItsSideOfTheBox) {
         ASSERT_EQ(layout.quads().size(), 7u);  // the space draws nothing
         const Bounds b = Of(layout);
         const int column = a % 3, row = a / 3;
-        if (column == 0) { EXPECT_NEAR(b.x0, box.x, slack); }
-        if (column == 1) { EXPECT_NEAR((b.x0 + b.x1) * 0.5f, box.x + box.width * 0.5f, size * 0.05f); }
-        if (column == 2) { EXPECT_NEAR(b.x1, box.x + box.width, slack); }
-        if (row == 0) { EXPECT_NEAR(b.y1, box.y + box.height, slack); }
-        if (row == 1) { EXPECT_NEAR((b.y0 + b.y1) * 0.5f, box.y + box.height * 0.5f, size * 0.15f); }
-        if (row == 2) { EXPECT_NEAR(b.y0, box.y, slack); }
+        if (column == 0) {
+            EXPECT_NEAR(b.x0, box.x, slack);
+        }
+        if (column == 1) {
+            EXPECT_NEAR((b.x0 + b.x1) * 0.5f, box.x + box.width * 0.5f, size * 0.05f);
+        }
+        if (column == 2) {
+            EXPECT_NEAR(b.x1, box.x + box.width, slack);
+        }
+        if (row == 0) {
+            EXPECT_NEAR(b.y1, box.y + box.height, slack);
+        }
+        if (row == 1) {
+            EXPECT_NEAR((b.y0 + b.y1) * 0.5f, box.y + box.height * 0.5f, size * 0.15f);
+        }
+        if (row == 2) {
+            EXPECT_NEAR(b.y0, box.y, slack);
+        }
     }
 }
 
@@ -67,19 +79,18 @@ TEST_F(TextLayoutTest, WrapsBetweenWordsThatOverflowAndAlwaysAtNewlines) {
         int lines;
     };
     const Case cases[] = {
-        {"ONE TWO THREE", 1000, true, 1},
-        {"ONE TWO THREE", 170, true, 3},     // room for one word a line
-        {"ONE TWO THREE", 170, false, 1},
-        {"ONE TWO  THREE", 300, true, 2},    // "ONE TWO" fits, a run of spaces breaks once
-        {"ONE\nTWO", 1000, false, 2},
-        {"UNBREAKABLEWORD", 50, true, 1},    // a word wider than the box stays whole
+        {"ONE TWO THREE", 1000, true, 1}, {"ONE TWO THREE", 170, true, 3},   // room for one word a line
+        {"ONE TWO THREE", 170, false, 1}, {"ONE TWO  THREE", 300, true, 2},  // "ONE TWO" fits, a run of spaces breaks once
+        {"ONE\nTWO", 1000, false, 2},     {"UNBREAKABLEWORD", 50, true, 1},  // a word wider than the box stays whole
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << "\" in " << c.width);
         const Rect box{0, 0, c.width, 400};
         layout.Layout(*font, c.text, size, TextAnchor::UpperLeft, box, c.wrap);
         EXPECT_EQ(layout.lineCount(), c.lines);
-        if (c.wrap && c.lines > 1) { EXPECT_LE(Of(layout).x1, c.width + size * 0.3f); }
+        if (c.wrap && c.lines > 1) {
+            EXPECT_LE(Of(layout).x1, c.width + size * 0.3f);
+        }
     }
 }
 

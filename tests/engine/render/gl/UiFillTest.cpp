@@ -56,8 +56,8 @@ Coverage Covered(const QuadBatch& batch) {
     Vector2 moment;
     const auto v = batch.vertices();
     for (size_t i = 0; i + 2 < v.size(); i += 3) {
-        const float a = 0.5f * std::fabs((v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) -
-                                         (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y));
+        const float a =
+            0.5f * std::fabs((v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) - (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y));
         c.area += a;
         moment += Vector2{v[i].x + v[i + 1].x + v[i + 2].x, v[i].y + v[i + 1].y + v[i + 2].y} * (a / 3);
     }
@@ -93,7 +93,9 @@ TEST(RenderUiFill, RadialFillsCoverTheirSliceOfTheRectOnTheRightSide) {
         PaintRadialFill(batch, kRect, c.amount, c.origin, c.clockwise, Color::White(), 0);
         const Coverage cov = Covered(batch);
         EXPECT_NEAR(cov.area, c.covered, 0.5f);
-        if (c.side != 0) { EXPECT_GT((cov.centroid.x - kRect.Center().x) * c.side, 1.0f); }
+        if (c.side != 0) {
+            EXPECT_GT((cov.centroid.x - kRect.Center().x) * c.side, 1.0f);
+        }
     }
 }
 
