@@ -38,7 +38,7 @@ test: test-plain test-sanitized test-web
 # keep whatever the build folder was configured with (lenient by default).
 WERROR := -DSTACKSHOT_WERROR=ON
 
-test-plain: setup $(BUILD)/build.ninja
+test-plain: setup $(BUILD)/build.ninja format-check
 	@cmake -S . -B $(BUILD) $(WERROR) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 	@$(BUILD)/stackshot validate --content content
