@@ -23,10 +23,9 @@
 #include "game/core/SingletonScriptableObject.h"
 #include "game/progression/ProgressionRegistration.h"
 #include "tests/engine/assets/TempDir.h"
+#include "tests/support/FrameStep.h"
 
 namespace stackshot::test {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 struct RunnerWorld : ::testing::Test {
     engine::MemoryPrefsStore prefs;

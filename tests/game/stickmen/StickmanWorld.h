@@ -29,10 +29,9 @@
 #include "game/stickmen/Stickman.h"
 #include "game/stickmen/StickmanManager.h"
 #include "game/pool/PoolManager.h"
+#include "tests/support/FrameStep.h"
 
 namespace stackshot::test {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 struct StickmanWorld : ::testing::Test {
     // Declared before the runtime: callbacks that outlive a test's locals land here.
