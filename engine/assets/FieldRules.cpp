@@ -26,7 +26,7 @@ private:
 };
 
 template <class T>
-bool ReadPresent(const JsonReader& reader, const RuleSpec& checks, T& out) {
+bool ReadPresent(const JsonReader& reader, const RuleChecks& checks, T& out) {
     const ReadOnce once(reader);
     if (checks.required) {
         const bool present = reader.Has(checks.name);
@@ -36,13 +36,14 @@ bool ReadPresent(const JsonReader& reader, const RuleSpec& checks, T& out) {
     return reader.Optional(checks.name, out) && once.Clean();
 }
 
-void CheckNumber(const JsonReader& reader, const RuleSpec& checks, std::string_view key, const Range& range, double value) {
+void CheckNumber(const JsonReader& reader, const RuleChecks& checks, std::string_view key, const Range& range,
+                 double value) {
     if (!range.Holds(value))
         reader.Invalid(key, "expected " + range.Text() + ", got " + Number(value) + std::string(checks.note));
 }
 
 template <class T>
-void CheckList(const JsonReader& reader, const RuleSpec& checks, const std::vector<T>& values) {
+void CheckList(const JsonReader& reader, const RuleChecks& checks, const std::vector<T>& values) {
     if (values.size() < checks.minCount)
         reader.Invalid(checks.name, "expected at least " + std::to_string(checks.minCount) + " entr" +
                                         (checks.minCount == 1 ? "y" : "ies") + ", got " + std::to_string(values.size()) +
@@ -56,7 +57,7 @@ void CheckList(const JsonReader& reader, const RuleSpec& checks, const std::vect
 }
 
 template <std::size_t N>
-void CheckVector(const JsonReader& reader, const RuleSpec& checks, const float (&values)[N]) {
+void CheckVector(const JsonReader& reader, const RuleChecks& checks, const float (&values)[N]) {
     for (std::size_t i = 0; i < N; ++i)
         CheckNumber(reader, checks, Key(checks.name, i),
                     i < checks.coordinates.size() ? checks.coordinates[i] : checks.range, values[i]);
@@ -78,7 +79,7 @@ std::string Range::Text() const {
     return "any value";
 }
 
-std::string RuleSpec::Text() const {
+std::string RuleChecks::Text() const {
     std::string text = required ? "required" : "optional";
     if (!oneOf.empty()) {
         text += "; one of";
@@ -140,17 +141,17 @@ std::string ValueText(const Color& value) {
     return ListText(values, 4);
 }
 
-void Read(const JsonReader& reader, const RuleSpec& checks, float& out) {
+void Read(const JsonReader& reader, const RuleChecks& checks, float& out) {
     if (ReadPresent(reader, checks, out)) CheckNumber(reader, checks, checks.name, checks.range, out);
 }
 
-void Read(const JsonReader& reader, const RuleSpec& checks, int& out) {
+void Read(const JsonReader& reader, const RuleChecks& checks, int& out) {
     if (ReadPresent(reader, checks, out)) CheckNumber(reader, checks, checks.name, checks.range, out);
 }
 
-void Read(const JsonReader& reader, const RuleSpec& checks, bool& out) { ReadPresent(reader, checks, out); }
+void Read(const JsonReader& reader, const RuleChecks& checks, bool& out) { ReadPresent(reader, checks, out); }
 
-void Read(const JsonReader& reader, const RuleSpec& checks, std::string& out) {
+void Read(const JsonReader& reader, const RuleChecks& checks, std::string& out) {
     if (!ReadPresent(reader, checks, out) || checks.oneOf.empty()) return;
     for (std::string_view allowed : checks.oneOf)
         if (out == allowed) return;
@@ -160,31 +161,31 @@ void Read(const JsonReader& reader, const RuleSpec& checks, std::string& out) {
     reader.Invalid(checks.name, expected + ", got " + nlohmann::json(out).dump() + std::string(checks.note));
 }
 
-void Read(const JsonReader& reader, const RuleSpec& checks, std::vector<float>& out) {
+void Read(const JsonReader& reader, const RuleChecks& checks, std::vector<float>& out) {
     if (ReadPresent(reader, checks, out)) CheckList(reader, checks, out);
 }
 
-void Read(const JsonReader& reader, const RuleSpec& checks, std::vector<int>& out) {
+void Read(const JsonReader& reader, const RuleChecks& checks, std::vector<int>& out) {
     if (ReadPresent(reader, checks, out)) CheckList(reader, checks, out);
 }
 
-void Read(const JsonReader& reader, const RuleSpec& checks, std::vector<bool>& out) {
+void Read(const JsonReader& reader, const RuleChecks& checks, std::vector<bool>& out) {
     if (ReadPresent(reader, checks, out)) CheckList(reader, checks, out);
 }
 
-void Read(const JsonReader& reader, const RuleSpec& checks, Vector2& out) {
+void Read(const JsonReader& reader, const RuleChecks& checks, Vector2& out) {
     if (!ReadPresent(reader, checks, out)) return;
     const float values[2] = {out.x, out.y};
     CheckVector(reader, checks, values);
 }
 
-void Read(const JsonReader& reader, const RuleSpec& checks, Vector3& out) {
+void Read(const JsonReader& reader, const RuleChecks& checks, Vector3& out) {
     if (!ReadPresent(reader, checks, out)) return;
     const float values[3] = {out.x, out.y, out.z};
     CheckVector(reader, checks, values);
 }
 
-void Read(const JsonReader& reader, const RuleSpec& checks, Color& out) { ReadPresent(reader, checks, out); }
+void Read(const JsonReader& reader, const RuleChecks& checks, Color& out) { ReadPresent(reader, checks, out); }
 
 }  // namespace field_rules
 }  // namespace engine

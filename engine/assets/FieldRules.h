@@ -58,7 +58,7 @@ struct FieldRule {
 };
 
 // A rule without its member, the same for every asset type.
-struct RuleSpec {
+struct RuleChecks {
     std::string_view name;
     bool required;
     Range range;
@@ -72,7 +72,7 @@ struct RuleSpec {
     std::string Text() const;
 };
 template <class A>
-RuleSpec SpecOf(const FieldRule<A>& rule) {
+RuleChecks ChecksOf(const FieldRule<A>& rule) {
     return {rule.name, rule.required, rule.range, rule.coordinates, rule.order, rule.minCount, rule.oneOf, {}};
 }
 
@@ -100,16 +100,16 @@ std::string ValueText(const Color& value);
 
 // One field by kind of value: reads it when present (or reports it missing) and
 // checks what it holds.
-void Read(const JsonReader& reader, const RuleSpec& rule, float& out);
-void Read(const JsonReader& reader, const RuleSpec& rule, int& out);
-void Read(const JsonReader& reader, const RuleSpec& rule, bool& out);
-void Read(const JsonReader& reader, const RuleSpec& rule, std::string& out);
-void Read(const JsonReader& reader, const RuleSpec& rule, std::vector<float>& out);
-void Read(const JsonReader& reader, const RuleSpec& rule, std::vector<int>& out);
-void Read(const JsonReader& reader, const RuleSpec& rule, std::vector<bool>& out);
-void Read(const JsonReader& reader, const RuleSpec& rule, Vector2& out);
-void Read(const JsonReader& reader, const RuleSpec& rule, Vector3& out);
-void Read(const JsonReader& reader, const RuleSpec& rule, Color& out);  // no range: any colour
+void Read(const JsonReader& reader, const RuleChecks& rule, float& out);
+void Read(const JsonReader& reader, const RuleChecks& rule, int& out);
+void Read(const JsonReader& reader, const RuleChecks& rule, bool& out);
+void Read(const JsonReader& reader, const RuleChecks& rule, std::string& out);
+void Read(const JsonReader& reader, const RuleChecks& rule, std::vector<float>& out);
+void Read(const JsonReader& reader, const RuleChecks& rule, std::vector<int>& out);
+void Read(const JsonReader& reader, const RuleChecks& rule, std::vector<bool>& out);
+void Read(const JsonReader& reader, const RuleChecks& rule, Vector2& out);
+void Read(const JsonReader& reader, const RuleChecks& rule, Vector3& out);
+void Read(const JsonReader& reader, const RuleChecks& rule, Color& out);  // no range: any colour
 }  // namespace field_rules
 
 // Reads every field of `rules` from `reader` (an object) into `asset`, in table
@@ -117,9 +117,9 @@ void Read(const JsonReader& reader, const RuleSpec& rule, Color& out);  // no ra
 template <class A>
 void ReadFields(const JsonReader& reader, A& asset, const std::vector<FieldRule<A>>& rules, std::string_view note = {}) {
     for (const FieldRule<A>& rule : rules) {
-        RuleSpec spec = SpecOf(rule);
-        spec.note = note;
-        std::visit([&](auto member) { field_rules::Read(reader, spec, asset.*member); }, rule.member);
+        RuleChecks checks = ChecksOf(rule);
+        checks.note = note;
+        std::visit([&](auto member) { field_rules::Read(reader, checks, asset.*member); }, rule.member);
     }
 }
 
@@ -132,7 +132,7 @@ std::vector<FieldDoc> DocsOf(const std::vector<FieldRule<A>>& rules) {
     for (const FieldRule<A>& rule : rules) {
         std::string value;
         if (!rule.required) std::visit([&](auto member) { value = field_rules::ValueText(fresh.*member); }, rule.member);
-        docs.push_back({std::string(rule.name), SpecOf(rule).Text(), std::move(value), rule.purpose});
+        docs.push_back({std::string(rule.name), ChecksOf(rule).Text(), std::move(value), rule.purpose});
     }
     return docs;
 }

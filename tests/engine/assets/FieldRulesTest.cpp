@@ -80,10 +80,10 @@ TEST(AssetFieldRules, AProblemEndsWithTheNoteOfTheObjectRead) {
 
 TEST(AssetFieldRules, TheRuleInWords) {
     const auto& rules = Rules();
-    EXPECT_EQ(SpecOf(rules[0]).Text(), "optional; a value above 0");
-    EXPECT_EQ(SpecOf(rules[1]).Text(), "required; a value from 2 to 9");
-    EXPECT_EQ(SpecOf(rules[2]).Text(), "optional; one of \"a\", \"b\"");
-    EXPECT_EQ(SpecOf(rules[3]).Text(), "optional; at least 2 entries; a value of 0 or more; each above the one before");
+    EXPECT_EQ(ChecksOf(rules[0]).Text(), "optional; a value above 0");
+    EXPECT_EQ(ChecksOf(rules[1]).Text(), "required; a value from 2 to 9");
+    EXPECT_EQ(ChecksOf(rules[2]).Text(), "optional; one of \"a\", \"b\"");
+    EXPECT_EQ(ChecksOf(rules[3]).Text(), "optional; at least 2 entries; a value of 0 or more; each above the one before");
 }
 
 TEST(AssetFieldRules, TheGuidesRowsGiveTheRuleAndANewAssetsDefault) {
