@@ -10,22 +10,12 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameStatus.h"
 #include "game/core/GameWatch.h"
+#include "tests/game/core/BusWorld.h"
 
 namespace stackshot::test {
 namespace {
 
-struct EventBusTest : ::testing::Test {
-    engine::Runtime rt;
-    EventManager* bus = nullptr;
-    void SetUp() override {
-        rt.scenes().SetBuildList({"Game"});
-        rt.scenes().RegisterBuilder("Game", [this](engine::Scene&) {
-            bus = &engine::GameObject::Create("Bus").AddComponent<EventManager>();
-            bus->AddEntryForEveryType();
-        });
-        rt.scenes().LoadScene("Game");
-    }
-};
+struct EventBusTest : BusWorld {};
 
 TEST_F(EventBusTest, CallbacksRunSynchronouslyInSubscriptionOrderAndTwiceWhenSubscribedTwice) {
     std::vector<std::string> calls;

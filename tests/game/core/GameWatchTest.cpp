@@ -11,6 +11,7 @@
 #include "game/core/GameWatch.h"
 #include "game/stickmen/ShotStats.h"
 #include "game/ui/PanelBase.h"
+#include "tests/game/core/BusWorld.h"
 
 namespace stackshot::test {
 namespace {
@@ -19,20 +20,10 @@ struct FailPanel : PanelBase {
     FailPanel() : PanelBase(PanelType::Fail) {}
 };
 
-struct GameWatchTest : ::testing::Test {
-    engine::Runtime rt;
+struct GameWatchTest : BusWorld {
     GameWatch& watch = rt.Service<GameWatch>();
     std::vector<std::string> seen;
-    EventManager* bus = nullptr;
 
-    void SetUp() override {
-        rt.scenes().SetBuildList({"Game"});
-        rt.scenes().RegisterBuilder("Game", [this](engine::Scene&) {
-            bus = &engine::GameObject::Create("Bus").AddComponent<EventManager>();
-            bus->AddEntryForEveryType();
-        });
-        rt.scenes().LoadScene("Game");
-    }
     GameWatch::Handle WatchAll() {
         return watch.WatchRaises([this](GameEventType t) { seen.push_back("raise " + std::string(ToString(t))); });
     }

@@ -169,21 +169,30 @@ struct ScreenLayout : test::GameFixture {
             if (!in) break;
         }
     }
+
+    // A fresh game booted on `s`, its first level loaded.
+    void BootOn(const Shape& s) {
+        TearDown();
+        SetUp();
+        Apply(s);
+        Boot();
+        UntilLevelLoaded();
+    }
+    // The tap that starts a run: in the middle of the safe area, below "Tap to play".
+    void TapToPlay() {
+        const engine::Rect safe = engine::Screen::safeArea();
+        Tap({safe.x + safe.width * 0.5f, safe.y + safe.height * 0.62f});
+    }
 };
 std::unique_ptr<engine::gl::FontAtlas> ScreenLayout::font;
 
 TEST_F(ScreenLayout, BeforeAndDuringTheRunEveryShapeKeepsItsElementsApartOnTheSafeArea) {
     for (const Shape& s : kShapes) {
         SCOPED_TRACE(s.name);
-        TearDown();
-        SetUp();
-        Apply(s);
-        Boot();
-        UntilLevelLoaded();
+        BootOn(s);
         Seconds(1.5f);  // the upgrade block has slid in
         Check(std::string(s.name) + ", main menu");
-        const engine::Rect safe = engine::Screen::safeArea();
-        Tap({safe.x + safe.width * 0.5f, safe.y + safe.height * 0.62f});
+        TapToPlay();
         Seconds(3);
         EXPECT_GE(Raised(GameEventType::GameStart), 1) << "the tap did not start the run";
         Check(std::string(s.name) + ", mid-run");
@@ -196,13 +205,8 @@ TEST_F(ScreenLayout, BeforeAndDuringTheRunEveryShapeKeepsItsElementsApartOnTheSa
 TEST_F(ScreenLayout, TheFailPanelKeepsItsElementsApartOnTheSafeAreaOfEveryShape) {
     for (const Shape& s : kShapes) {
         SCOPED_TRACE(s.name);
-        TearDown();
-        SetUp();
-        Apply(s);
-        Boot();
-        UntilLevelLoaded();
-        const engine::Rect safe = engine::Screen::safeArea();
-        Tap({safe.x + safe.width * 0.5f, safe.y + safe.height * 0.62f});
+        BootOn(s);
+        TapToPlay();
         GameManager::Instance()->LoseGame();
         Seconds(1);
         Check(std::string(s.name) + ", fail panel");
