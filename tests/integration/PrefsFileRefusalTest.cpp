@@ -34,9 +34,19 @@ void MakePrefsFile(const std::string& path) {
     RunSql(path, "PRAGMA journal_mode=DELETE");
 }
 
-// Runs the game on `prefs` as `user` (a user that may not write the file when
-// the tests run as root, whom no file mode stops); returns exit code and stderr.
+// Runs the game on `prefs`, as another user when `asOtherUser` and the tests run
+// as root (whom no file mode stops); returns exit code and stderr. That user may
+// not reach the build's folder (a clone inside a private directory), so the
+// binary is opened before the switch and run from its descriptor, and the content
+// it reads is a copy beside the file.
 std::pair<int, std::string> RunGame(const std::string& prefs, const std::string& errPath, bool asOtherUser) {
+    const bool switchUser = asOtherUser && geteuid() == 0;
+    std::string content = STACKSHOT_CONTENT_DIR;
+    if (switchUser) {
+        content = std::filesystem::path(prefs).parent_path() / "content";
+        std::filesystem::copy(STACKSHOT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    }
+    const int binary = open(STACKSHOT_BINARY, O_RDONLY | O_CLOEXEC);
     const pid_t pid = fork();
     if (pid == 0) {
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -44,11 +54,15 @@ std::pair<int, std::string> RunGame(const std::string& prefs, const std::string&
         dup2(null, 0);
         dup2(null, 1);
         dup2(err, 2);
-        if (asOtherUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
-        execl(STACKSHOT_BINARY, STACKSHOT_BINARY, "--headless", "--prefs", prefs.c_str(), "--content", STACKSHOT_CONTENT_DIR,
-              "--seconds", "0.1", static_cast<char*>(nullptr));
+        if (switchUser && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
+        char* const argv[] = {
+            const_cast<char*>(STACKSHOT_BINARY), const_cast<char*>("--headless"), const_cast<char*>("--prefs"),
+            const_cast<char*>(prefs.c_str()),    const_cast<char*>("--content"),  const_cast<char*>(content.c_str()),
+            const_cast<char*>("--seconds"),      const_cast<char*>("0.1"),        nullptr};
+        fexecve(binary, argv, environ);
         _exit(127);
     }
+    close(binary);
     int status = 0;
     waitpid(pid, &status, 0);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ReadFile(errPath)};
