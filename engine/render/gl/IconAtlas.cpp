@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/gl/MipChain.h"
 #include "engine/render/gl/Shaders.h"
 
 namespace engine::gl {
@@ -13,10 +14,8 @@ IconAtlas::IconAtlas() {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     // Starts see-through everywhere: a cell shows only what was drawn into it.
-    const std::vector<uint8_t> clear(static_cast<size_t>(kWidth * kHeight * 4), 0);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    pixels_.assign(static_cast<size_t>(kWidth * kHeight * 4), 0);
+    UploadMipmapped(kWidth, kHeight, 4, pixels_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -74,9 +73,12 @@ void IconAtlas::Begin(Rect cell) {
 void IconAtlas::Finish() {
     if (!dirty_) return;
     dirty_ = false;
+    // The smaller levels come from what was drawn, read back.
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous_));
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    UploadMipmapped(kWidth, kHeight, 4, pixels_);
 }
 
 bool IconAtlas::Find(std::string_view sprite, Rect& uv) const {

@@ -4,6 +4,7 @@
 // entry's model changes). The atlas keeps the cells and their framebuffer and
 // answers where a sprite's picture lies; what goes into a cell is the
 // renderer's business.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,7 @@ private:
         Rect uv;
     };
     std::vector<Slot> slots_;
+    std::vector<uint8_t> pixels_;  // level 0 as last uploaded, rows from the bottom
     GLuint texture_ = 0, framebuffer_ = 0, depth_ = 0;
     GLint previous_ = 0;
     bool dirty_ = false;

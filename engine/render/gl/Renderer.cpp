@@ -11,6 +11,7 @@
 #include "engine/render/RenderList.h"
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/MeshData.h"
+#include "engine/render/gl/MipChain.h"
 #include "engine/render/gl/ProceduralTexture.h"
 #include "engine/ui/UISystem.h"
 
@@ -86,9 +87,7 @@ Renderer::Renderer(const RendererSettings& settings)
 
     glGenTextures(1, &fontTexture_);
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font_.width(), font_.height(), 0, GL_RED, GL_UNSIGNED_BYTE, font_.pixels().data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    UploadMipmapped(font_.width(), font_.height(), 1, font_.pixels());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -126,9 +125,7 @@ GLuint Renderer::MakeTexture(int width, int height, const uint8_t* rgba) {
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    UploadMipmapped(width, height, 4, {rgba, static_cast<size_t>(width) * static_cast<size_t>(height) * 4});
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
