@@ -1,12 +1,10 @@
 #include "engine/render/gl/FontAtlas.h"
 
 #include <algorithm>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <system_error>
-#include <unistd.h>
+
+#include "engine/platform/CacheFile.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
@@ -24,31 +22,16 @@ std::vector<unsigned char> ReadAll(const std::string& path) {
 }
 
 // What a cache file must have been made from: the font's bytes and the way
-// they are baked (FNV-1a over both).
-constexpr uint32_t kCacheVersion = 1;
-constexpr char kCacheMagic[8] = {'S', 'S', 'F', 'O', 'N', 'T', 'S', 'D'};
+// they are baked.
+constexpr uint32_t kCacheVersion = 2;
+constexpr platform::CacheKind kCacheKind = {'S', 'S', 'F', 'O', 'N', 'T', 'S', 'D'};
 
 uint64_t CacheKey(const std::vector<unsigned char>& file) {
-    uint64_t h = 1469598103934665603ull;
-    const auto mix = [&h](const void* data, size_t size) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
-    };
-    const float bake[] = {FontAtlas::kBakePixels, static_cast<float>(FontAtlas::kPadding)};
-    mix(&kCacheVersion, sizeof kCacheVersion);
-    mix(bake, sizeof bake);
-    mix(file.data(), file.size());
-    return h;
-}
-
-template <class T>
-void Put(std::ostream& out, const T* data, size_t count = 1) {
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(sizeof(T) * count));
-}
-template <class T>
-bool Take(std::istream& in, T* data, size_t count = 1) {
-    const auto bytes = static_cast<std::streamsize>(sizeof(T) * count);
-    return in.read(reinterpret_cast<char*>(data), bytes) && in.gcount() == bytes;
+    platform::ByteWriter bake;
+    bake.Put(kCacheVersion);
+    bake.Put(FontAtlas::kBakePixels);
+    bake.Put(FontAtlas::kPadding);
+    return platform::Digest(file, platform::Digest(bake.bytes()));
 }
 
 struct Bitmap {
@@ -67,28 +50,12 @@ FontAtlas::FontAtlas(const std::string& path, const std::string& cachePath) {
         return;
     }
     const uint64_t key = CacheKey(file);
-    if (std::ifstream in(cachePath, std::ios::binary); in && ReadCache(in, key)) {
+    if (const auto kept = platform::ReadCacheFile(cachePath, kCacheKind, key); kept && ReadCache(*kept)) {
         fromCache_ = true;
         return;
     }
     Bake(file, path);
-    // Written beside and moved in place: a reader never sees half a file.
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path target(cachePath);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
-    const fs::path part = target.string() + "." + std::to_string(::getpid()) + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (out) WriteCache(out, key);
-        if (!out) {
-            out.close();
-            fs::remove(part, error);
-            return;
-        }
-    }
-    fs::rename(part, target, error);
-    if (error) fs::remove(part, error);
+    platform::WriteCacheFile(cachePath, kCacheKind, key, WriteCache());
 }
 
 void FontAtlas::Bake(const std::vector<unsigned char>& file, const std::string& path) {
@@ -162,44 +129,40 @@ void FontAtlas::Bake(const std::vector<unsigned char>& file, const std::string& 
                 em;
 }
 
-void FontAtlas::WriteCache(std::ostream& out, uint64_t key) const {
-    Put(out, kCacheMagic, sizeof kCacheMagic);
-    Put(out, &key);
+std::vector<uint8_t> FontAtlas::WriteCache() const {
+    platform::ByteWriter out;
     const float metrics[] = {ascent_, descent_, lineGap_};
-    Put(out, metrics, 3);
     const int32_t size[] = {width_, height_};
-    Put(out, size, 2);
+    out.PutAll(metrics);
+    out.PutAll(size);
     for (const Glyph& g : glyphs_) {
         const float f[] = {g.advance, g.x0, g.y0, g.x1, g.y1, g.u0, g.v0, g.u1, g.v1};
-        Put(out, f, 9);
-        const uint8_t visible = g.visible ? 1 : 0;
-        Put(out, &visible);
+        out.PutAll(f);
+        out.Put(static_cast<uint8_t>(g.visible ? 1 : 0));
     }
-    Put(out, kerning_.data(), kerning_.size());
-    Put(out, pixels_.data(), pixels_.size());
+    out.PutAll(kerning_);
+    out.PutAll(pixels_);
+    return out.bytes();
 }
 
-// Fills nothing it keeps unless the whole file is this bake's.
-bool FontAtlas::ReadCache(std::istream& in, uint64_t key) {
-    char magic[sizeof kCacheMagic];
-    uint64_t stored = 0;
-    if (!Take(in, magic, sizeof magic) || std::memcmp(magic, kCacheMagic, sizeof magic) != 0) return false;
-    if (!Take(in, &stored) || stored != key) return false;
+// Fills nothing it keeps unless the payload is a whole bake of a size this
+// baking makes.
+bool FontAtlas::ReadCache(std::span<const uint8_t> payload) {
+    platform::ByteReader in(payload);
     float metrics[3];
     int32_t size[2];
-    if (!Take(in, metrics, 3) || !Take(in, size, 2)) return false;
+    if (!in.TakeAll(metrics) || !in.TakeAll(size)) return false;
     if (size[0] != kAtlasWidth || size[1] < 64 || size[1] > 16 * kAtlasWidth) return false;
     std::array<Glyph, kLast - kFirst + 1> glyphs{};
     for (Glyph& g : glyphs) {
         float f[9];
         uint8_t visible = 0;
-        if (!Take(in, f, 9) || !Take(in, &visible)) return false;
+        if (!in.TakeAll(f) || !in.Take(visible)) return false;
         g = {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], visible == 1};
     }
     std::vector<float> kerning(kAsciiCount * kAsciiCount);
     std::vector<uint8_t> pixels(static_cast<size_t>(size[0]) * static_cast<size_t>(size[1]));
-    if (!Take(in, kerning.data(), kerning.size()) || !Take(in, pixels.data(), pixels.size())) return false;
-    if (in.peek() != std::char_traits<char>::eof()) return false;  // longer than a bake of this size
+    if (!in.TakeAll(kerning) || !in.TakeAll(pixels) || !in.AtEnd()) return false;
     ascent_ = metrics[0];
     descent_ = metrics[1];
     lineGap_ = metrics[2];

@@ -7,12 +7,12 @@
 // Baked: printable ASCII and Latin-1; any other character draws as '?'.
 //
 // Baking takes a large part of a window's start-up, so the atlas can be kept in
-// a cache file: the file is used while it was made from the same font bytes by
-// the same baking, and made again otherwise. A cache that cannot be read or
-// written only costs the bake.
+// a cache file (engine/platform/CacheFile.h): the file is used while it was made
+// from the same font bytes by the same baking and is whole, and made again
+// otherwise. A cache that cannot be read or written only costs the bake.
 #include <array>
 #include <cstdint>
-#include <iosfwd>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -58,8 +58,8 @@ public:
 
 private:
     void Bake(const std::vector<unsigned char>& file, const std::string& path);
-    bool ReadCache(std::istream& in, uint64_t key);
-    void WriteCache(std::ostream& out, uint64_t key) const;
+    bool ReadCache(std::span<const uint8_t> payload);
+    std::vector<uint8_t> WriteCache() const;
 
     static constexpr uint32_t kFirst = 32, kLast = 255;
     static constexpr uint32_t kAsciiLast = 126;

@@ -1,5 +1,6 @@
 // The baked font atlas kept in a cache file: a later run takes exactly the same
-// atlas from it, and a file that is not this font's bake is baked over.
+// atlas from it, and a file that is not this font's bake, or not whole, is
+// baked over.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,11 +59,13 @@ TEST_F(FontAtlasCacheTest, AFileThatIsNotThisFontsBakeIsBakedOver) {
     };
     std::string otherKey = bytes, otherPixel = bytes;
     otherKey[10] = static_cast<char>(otherKey[10] ^ 1);
+    otherPixel[bytes.size() - 1000] = static_cast<char>(otherPixel[bytes.size() - 1000] ^ 1);
     const Case cases[] = {
         {"empty", ""},
         {"cut short", bytes.substr(0, bytes.size() / 2)},
         {"one byte longer", bytes + "x"},
         {"made from other font bytes", otherKey},
+        {"a pixel changed", otherPixel},
         {"another program's file", std::string(size, 'S')},
     };
     for (const Case& c : cases) {
@@ -71,7 +74,7 @@ TEST_F(FontAtlasCacheTest, AFileThatIsNotThisFontsBakeIsBakedOver) {
         const FontAtlas atlas(FontAtlas::kDefaultPath, cache);
         EXPECT_FALSE(atlas.fromCache());
         ExpectSame(atlas, baked);
-        EXPECT_EQ(test::ReadFile(cache), bytes) << "the bake was kept again";
+        EXPECT_TRUE(test::ReadFile(cache) == bytes) << "the bake was kept again";
     }
 }
 
