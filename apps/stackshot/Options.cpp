@@ -252,12 +252,11 @@ std::string DefaultPrefsPath() {
     return (fs::path(home && *home ? home : ".") / ".local" / "share" / "stackshot" / "prefs.db").string();
 }
 
-std::string DefaultFontCachePath() {
+std::string DefaultCachePath(const std::string& file) {
     namespace fs = std::filesystem;
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
-        return (fs::path(xdg) / "stackshot" / "font-atlas.bin").string();
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return (fs::path(xdg) / "stackshot" / file).string();
     const char* home = std::getenv("HOME");
-    return (fs::path(home && *home ? home : ".") / ".cache" / "stackshot" / "font-atlas.bin").string();
+    return (fs::path(home && *home ? home : ".") / ".cache" / "stackshot" / file).string();
 }
 
 std::string DefaultContentDir(const char* argv0) {

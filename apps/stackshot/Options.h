@@ -47,8 +47,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 const char* Usage();
 
 std::string DefaultPrefsPath();
-// The window's baked font atlas, kept between runs ($XDG_CACHE_HOME or ~/.cache).
-std::string DefaultFontCachePath();
+// Where the window keeps `file` between runs (in $XDG_CACHE_HOME or ~/.cache).
+std::string DefaultCachePath(const std::string& file);
 std::string DefaultContentDir(const char* argv0);
 
 }  // namespace stackshot::app

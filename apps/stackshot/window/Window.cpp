@@ -26,6 +26,7 @@
 #include "apps/stackshot/window/ClipNames.h"
 #include "apps/stackshot/window/FrameClock.h"
 #include "apps/stackshot/window/FrameRenderer.h"
+#include "apps/stackshot/window/WindowLook.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
@@ -55,7 +56,7 @@ int RunScreenshot(const Options& given) {
     const Options o = replay ? ReplayedOptions(given, *replay) : given;
     Session session(o, replay ? ReplayedStore(*replay) : nullptr);
     engine::Runtime& rt = session.runtime();
-    engine::gl::Renderer renderer;
+    engine::gl::Renderer renderer(WindowLook());
     engine::gl::RenderTarget target(o.width, o.height);
     target.Bind();
     FrameRenderer frames(rt, renderer);
@@ -117,9 +118,7 @@ int RunScreenshot(const Options& given) {
 int RunInteractive(const Options& o, Window& window) {
     Session session(o);
     engine::Runtime& rt = session.runtime();
-    engine::gl::RendererSettings look;
-    look.fontCachePath = DefaultFontCachePath();
-    engine::gl::Renderer renderer(look);
+    engine::gl::Renderer renderer(WindowLook());
     FrameRenderer frames(rt, renderer);
     // The game's screen is the part of the surface FitGameViewport gives it. Below
     // full scale the surface is a smaller frame, drawn offscreen and stretched over

@@ -1,20 +1,29 @@
 #include "engine/render/gl/IconAtlas.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
+#include "engine/platform/CacheFile.h"
 #include "engine/render/gl/MipChain.h"
 #include "engine/render/gl/Shaders.h"
 
 namespace engine::gl {
-namespace {
-constexpr int kWidth = IconAtlas::kCell * IconAtlas::kColumns, kHeight = IconAtlas::kCell * IconAtlas::kRows;
-}  // namespace
 
-IconAtlas::IconAtlas() {
+IconAtlas::IconAtlas() : pixels_(kBytes, 0) { Make(); }
+
+IconAtlas::IconAtlas(std::span<const IconBook::Entry> entries, std::vector<uint8_t> pixels) : pixels_(std::move(pixels)) {
+    if (pixels_.size() != kBytes) throw RendererError("the icons' pixels are not a whole atlas");
+    for (const IconBook::Entry& entry : entries.first(std::min(entries.size(), static_cast<size_t>(kColumns * kRows)))) {
+        slots_.push_back({entry.sprite, entry.version, {}});
+        Place(slots_.size() - 1);
+    }
+    Make();
+}
+
+void IconAtlas::Make() {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    // Starts see-through everywhere: a cell shows only what was drawn into it.
-    pixels_.assign(static_cast<size_t>(kWidth * kHeight * 4), 0);
     UploadMipmapped(kWidth, kHeight, 4, pixels_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -47,11 +56,14 @@ std::optional<Rect> IconAtlas::CellToDraw(const IconBook::Entry& entry) {
         if (slots_.size() >= static_cast<size_t>(kColumns * kRows)) return std::nullopt;
         slots_.push_back({entry.sprite, entry.version, {}});
     }
-    Slot& slot = slots_[index];
-    slot.version = entry.version;
+    slots_[index].version = entry.version;
+    return Place(index);
+}
+
+Rect IconAtlas::Place(size_t index) {
     const auto column = static_cast<float>(index % kColumns), row = static_cast<float>(index / kColumns);
     const Rect cell{column * kCell + kInset, row * kCell + kInset, kCell - 2.0f * kInset, kCell - 2.0f * kInset};
-    slot.uv = {cell.x / kWidth, cell.y / kHeight, cell.width / kWidth, cell.height / kHeight};
+    slots_[index].uv = {cell.x / kWidth, cell.y / kHeight, cell.width / kWidth, cell.height / kHeight};
     return cell;
 }
 
@@ -79,6 +91,23 @@ void IconAtlas::Finish() {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous_));
     glBindTexture(GL_TEXTURE_2D, texture_);
     UploadMipmapped(kWidth, kHeight, 4, pixels_);
+}
+
+uint64_t IconAtlas::Key(const IconBook& book, uint64_t drawing) {
+    platform::ByteWriter key;
+    key.Put(drawing);
+    for (const int n : {kCell, kColumns, kRows, kInset}) key.Put(n);
+    for (const IconBook::Entry& e : book.entries()) {
+        key.Put(e.sprite);
+        key.PutAll(std::array{e.model.turn.x, e.model.turn.y, e.model.turn.z, e.model.turn.w});
+        key.Put(static_cast<uint64_t>(e.model.parts.size()));
+        for (const IconPart& part : e.model.parts) {
+            key.Put(part.mesh);
+            key.PutAll(std::span(part.model.data(), 16));
+            key.PutAll(std::array{part.color.r, part.color.g, part.color.b, part.color.a});
+        }
+    }
+    return platform::Digest(key.bytes());
 }
 
 bool IconAtlas::Find(std::string_view sprite, Rect& uv) const {

@@ -1,11 +1,13 @@
 #pragma once
 // One texture of square cells holding the pictures of an IconBook's entries,
 // drawn by the renderer the first time it meets each entry (and again when the
-// entry's model changes). The atlas keeps the cells and their framebuffer and
-// answers where a sprite's picture lies; what goes into a cell is the
+// entry's model changes), or taken whole from pixels kept from an earlier run.
+// The atlas keeps the cells, their framebuffer and a copy of what they hold,
+// and answers where a sprite's picture lies; what goes into a cell is the
 // renderer's business.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +24,14 @@ public:
     static constexpr int kColumns = 8, kRows = 8;
     static constexpr int kInset = 6;  // pixels kept clear round each picture: mipmaps never mix two cells
 
-    // Throws RendererError when the driver cannot make the framebuffer.
+    static constexpr int kWidth = kCell * kColumns, kHeight = kCell * kRows;
+    static constexpr size_t kBytes = static_cast<size_t>(kWidth) * kHeight * 4;  // RGBA
+
+    // See-through everywhere. Throws RendererError when the driver cannot make the framebuffer.
     IconAtlas();
+    // Holding `pixels` (kBytes, as pixels() gave them), which show `entries`
+    // as they are now, each in the cell the atlas gives it.
+    IconAtlas(std::span<const IconBook::Entry> entries, std::vector<uint8_t> pixels);
     ~IconAtlas();
     IconAtlas(const IconAtlas&) = delete;
     IconAtlas& operator=(const IconAtlas&) = delete;
@@ -36,6 +44,13 @@ public:
     void Begin(Rect cell);
     void Finish();
 
+    // What every cell holds, rows from the bottom, as last drawn or given.
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // A digest of what the atlas's pixels are made from: the layout, every
+    // entry's sprite and model, and `drawing`, a digest of how the renderer
+    // draws a model (its code, programs, meshes and driver).
+    static uint64_t Key(const IconBook& book, uint64_t drawing);
+
     // The texture coordinates of `sprite`'s picture ("_grey" names too).
     bool Find(std::string_view sprite, Rect& uv) const;
     GLuint texture() const { return texture_; }
@@ -47,7 +62,10 @@ private:
         Rect uv;
     };
     std::vector<Slot> slots_;
-    std::vector<uint8_t> pixels_;  // level 0 as last uploaded, rows from the bottom
+    void Make();
+    Rect Place(size_t index);  // the cell of slot `index`, its texture coordinates set
+
+    std::vector<uint8_t> pixels_;
     GLuint texture_ = 0, framebuffer_ = 0, depth_ = 0;
     GLint previous_ = 0;
     bool dirty_ = false;

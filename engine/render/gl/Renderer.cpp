@@ -1,12 +1,14 @@
 #include "engine/render/gl/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/platform/CacheFile.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/gl/GpuMesh.h"
@@ -19,6 +21,11 @@ namespace engine::gl {
 namespace {
 
 constexpr size_t kInitialItems = 4096;
+// Raised whenever the same models on the same driver come out as other icons
+// (DrawIcon, the batching and detail it goes through, how programs are
+// compiled), so that icon atlases kept by earlier builds are drawn again.
+constexpr uint32_t kIconDrawing = 1;
+constexpr platform::CacheKind kIconCacheKind = {'S', 'S', 'I', 'C', 'O', 'N', 'S', '1'};
 constexpr size_t kInitialQuadVertices = 16384;
 // A sun from above, a little from the right and behind the camera.
 constexpr Vector3 kDefaultSunDirection{-0.35f, -0.85f, 0.4f};
@@ -199,13 +206,47 @@ void Renderer::Render(const RenderList& scene, const UISystem* ui, int width, in
 
 void Renderer::PrepareIcons(const IconBook& book) {
     if (book.entries().empty()) return;
+    std::optional<uint64_t> keep;  // the key to keep the atlas under once drawn
     if (!icons_) {
-        icons_ = std::make_unique<IconAtlas>();
+        const std::string& path = settings_.iconCachePath;
+        if (!path.empty()) {
+            const uint64_t key = IconAtlas::Key(book, IconDrawingDigest());
+            if (auto kept = platform::ReadCacheFile(path, kIconCacheKind, key); kept && kept->size() == IconAtlas::kBytes) {
+                icons_ = std::make_unique<IconAtlas>(book.entries(), std::move(*kept));
+                iconsFromCache_ = true;
+            } else {
+                keep = key;
+            }
+        }
+        if (!icons_) icons_ = std::make_unique<IconAtlas>();
         uiPainter_.SetIcons(icons_.get());
     }
     for (const IconBook::Entry& entry : book.entries())
         if (const std::optional<Rect> cell = icons_->CellToDraw(entry)) DrawIcon(entry.model, *cell);
     icons_->Finish();
+    if (keep) platform::WriteCacheFile(settings_.iconCachePath, kIconCacheKind, *keep, icons_->pixels());
+}
+
+// Everything besides the book that the icons' pixels come from: the way they
+// are framed, lit and batched (kIconDrawing), the mesh programs' text, the
+// meshes, and the driver that rasterises them.
+uint64_t Renderer::IconDrawingDigest() const {
+    platform::ByteWriter what;
+    what.Put(kIconDrawing);
+    for (const char* source : {kMeshVertexShader, kMeshFragmentShader, kFogFunction}) what.Put(std::string_view(source));
+    for (const GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION, GL_SHADING_LANGUAGE_VERSION}) {
+        const auto* text = reinterpret_cast<const char*>(glGetString(name));
+        what.Put(std::string_view(text ? text : ""));
+    }
+    for (MeshKind kind : kAllMeshKinds)
+        for (int detail = 0; detail < kMeshDetailCount; ++detail) {
+            const MeshData mesh = BuildMesh(kind, static_cast<MeshDetail>(detail));
+            for (const MeshVertex& v : mesh.vertices)
+                what.PutAll(std::array{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z, v.uv.x,
+                                       v.uv.y, v.cap});
+            what.PutAll(mesh.indices);
+        }
+    return platform::Digest(what.bytes());
 }
 
 // A model seen from the front (after its turn) in flat light, framed to fill

@@ -42,7 +42,9 @@ class GpuMesh;
 struct RendererSettings {
     std::string fontPath = FontAtlas::kDefaultPath;
     std::string fontCachePath;  // where the baked atlas is kept between runs; empty: baked every time
-    float fogStart = 40;        // world units from the eye
+    std::string
+        iconCachePath;    // where the icon atlas is kept, as the first IconBook it met made it; empty: drawn every time
+    float fogStart = 40;  // world units from the eye
     float fogDensity = 0.009f;
     Color noCameraSky = Color::FromRgb(0x5cc8ff);
 };
@@ -70,10 +72,13 @@ public:
     void Render(const RenderList& scene, const UISystem* ui, int width, int height, int x = 0, int y = 0);
     // Draws the pictures of `book`'s entries not drawn yet into the icon atlas,
     // which the user interface's images of those sprites then show. Costs
-    // nothing once every entry is drawn.
+    // nothing once every entry is drawn. The first time, the whole atlas comes
+    // from the icon cache when that was made from the same book by the same
+    // drawing, and is kept there otherwise.
     void PrepareIcons(const IconBook& book);
     const FrameStats& stats() const { return stats_; }
     bool fontFromCache() const { return font_.fromCache(); }
+    bool iconsFromCache() const { return iconsFromCache_; }
 
 private:
     struct MeshProgram {
@@ -111,6 +116,7 @@ private:
     void DrawQuads(const Matrix4& matrix, QuadRange range);
     void EnsureTextures();
     void DrawIcon(const IconModel& model, Rect cell);
+    uint64_t IconDrawingDigest() const;
     GLuint MakeTexture(int width, int height, const uint8_t* rgba);  // repeating, mipmapped
 
     RendererSettings settings_;
@@ -130,6 +136,7 @@ private:
     UiPainter uiPainter_;
     ScenePainter scenePainter_;
     FrameStats stats_;
+    bool iconsFromCache_ = false;
 };
 
 }  // namespace engine::gl

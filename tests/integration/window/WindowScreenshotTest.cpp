@@ -2,12 +2,14 @@
 // writes it as a PNG; what the picture shows is checked against where the same
 // game, booted here, lays its user interface out.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <vector>
 
@@ -64,26 +66,46 @@ std::string Describe(engine::Color c) {
            std::to_string(std::lround(c.b * 255)) + ")";
 }
 
-// The OpenGL driver is loaded and unloaded at run time and leaves allocations
-// behind at exit that the leak checker of a sanitized build cannot attribute:
-// the child runs without leak checking (memory errors still fail it).
-class ChildWithoutLeakChecks {
+// An environment variable set for the children started while it lives.
+class ChildEnv {
 public:
-    ChildWithoutLeakChecks() {
-        const char* current = std::getenv("ASAN_OPTIONS");
-        if (current) saved_ = current;
+    ChildEnv(const char* name, const std::string& value) : name_(name) {
+        const char* current = std::getenv(name);
         had_ = current != nullptr;
-        setenv("ASAN_OPTIONS", (saved_ + (saved_.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
+        if (had_) saved_ = current;
+        setenv(name, value.c_str(), 1);
     }
-    ~ChildWithoutLeakChecks() {
-        if (had_) setenv("ASAN_OPTIONS", saved_.c_str(), 1);
-        else unsetenv("ASAN_OPTIONS");
+    ~ChildEnv() {
+        if (had_) setenv(name_, saved_.c_str(), 1);
+        else unsetenv(name_);
     }
+    ChildEnv(const ChildEnv&) = delete;
+    ChildEnv& operator=(const ChildEnv&) = delete;
 
 private:
+    const char* name_;
     std::string saved_;
     bool had_ = false;
 };
+
+// A cache folder of the children's own (the game's atlases, Mesa's shaders), so
+// that no run depends on what an earlier one kept; removed with everything in
+// it, megabytes a run, when the test ends.
+struct CacheFolder {
+    std::string path = test::MakeTempDir("cache");
+    ~CacheFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+// The OpenGL driver is loaded and unloaded at run time and leaves allocations
+// behind at exit that the leak checker of a sanitized build cannot attribute:
+// the child runs without leak checking (memory errors still fail it).
+std::string WithoutLeakChecks() {
+    const char* current = std::getenv("ASAN_OPTIONS");
+    return std::string(current && *current ? std::string(current) + ":" : "") + "detect_leaks=0";
+}
 
 struct WindowScreenshot : test::GameFixture {
     Picture Shoot(const char* seconds = "2", bool autoplay = false, const std::string& size = "720x1280") {
@@ -92,9 +114,11 @@ struct WindowScreenshot : test::GameFixture {
         if (autoplay) options.push_back("--autoplay");
         return ShootWith(options, dir + "/menu.png");
     }
-    // The binary's picture with `options` besides the screenshot's own, into `png`.
+    // The binary's picture with `options` besides the screenshot's own, into
+    // `png`, with the test's own cache folder.
     Picture ShootWith(const std::vector<std::string>& options, const std::string& png) {
-        ChildWithoutLeakChecks noLeakChecks;
+        const ChildEnv noLeakChecks("ASAN_OPTIONS", WithoutLeakChecks());
+        const ChildEnv cache("XDG_CACHE_HOME", cacheFolder.path);
         std::vector<std::string> args{"-a", "-s",        "-screen 0 1280x1280x24", STACKSHOT_BINARY, "--screenshot",
                                       png,  "--content", STACKSHOT_CONTENT_DIR};
         args.insert(args.end(), options.begin(), options.end());
@@ -135,6 +159,7 @@ struct WindowScreenshot : test::GameFixture {
     }
 
     engine::RenderList drawn;
+    CacheFolder cacheFolder;
 };
 
 float Brightness(engine::Color c) { return (c.r + c.g + c.b) / 3; }
@@ -346,7 +371,9 @@ TEST_F(WindowScreenshot, MidRunTheTowerStandsOnItsShadowBesideAMeadow) {
 TEST(WindowAutoplay, EndsAfterItsLevelsWithTheirTable) {
     if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << kXvfbRun << " is missing: scripts/setup.sh window installs it";
     const std::string dir = test::MakeTempDir("window-autoplay");
-    ChildWithoutLeakChecks noLeakChecks;
+    const ChildEnv noLeakChecks("ASAN_OPTIONS", WithoutLeakChecks());
+    const CacheFolder cacheFolder;
+    const ChildEnv cache("XDG_CACHE_HOME", cacheFolder.path);
     const auto r =
         test::RunProcess(kXvfbRun, {"-a", "-s", "-screen 0 720x1280x24", STACKSHOT_BINARY, "--autoplay", "--levels", "1",
                                     "--seconds", "120", "--prefs", dir + "/prefs.db", "--content", STACKSHOT_CONTENT_DIR});
@@ -373,6 +400,41 @@ TEST_F(WindowScreenshot, AReplaysMomentIsDrawnAsTheRecordedRunWasThen) {
     ASSERT_EQ(replayed.height, kHeight);
     EXPECT_TRUE(replayed.rgb == scripted.rgb) << "the replay's moment differs from the scripted run's";
     EXPECT_FALSE(replayed.rgb == earlier.rgb) << "a moment four seconds earlier looks the same";
+}
+
+// The icon atlas kept in the cache folder: a later run takes it and draws the
+// same menu to the byte, leaving the file as it was; a file that is not whole is
+// not trusted: the icons are drawn again, into the same picture, and kept anew.
+TEST_F(WindowScreenshot, TheKeptIconAtlasDrawsTheSameMenuAndADamagedOneIsDrawnAgain) {
+    if (access(kXvfbRun, X_OK) != 0) GTEST_SKIP() << kXvfbRun << " is missing: scripts/setup.sh window installs it";
+    const std::string dir = test::MakeTempDir("icon-cache"), kept = cacheFolder.path + "/stackshot/icon-atlas.bin";
+    int run = 0;
+    const auto shoot = [&] {
+        const std::string name = dir + "/" + std::to_string(++run);
+        return ShootWith({"--seconds", "2", "--prefs", name + ".db"}, name + ".png");
+    };
+    const auto fileId = [](const std::string& path) {
+        struct stat st {};
+        return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const Picture drawn = shoot();
+    ASSERT_EQ(drawn.width, kWidth);
+    const std::string bytes = test::ReadFile(kept);
+    ASSERT_FALSE(bytes.empty()) << "no icon atlas kept at " << kept;
+    const auto id = fileId(kept);
+    EXPECT_TRUE(shoot().rgb == drawn.rgb) << "the kept atlas shows other icons";
+    EXPECT_EQ(fileId(kept), id) << "the kept atlas was not taken: the icons were drawn again";
+
+    std::string otherPixel = bytes;
+    otherPixel[bytes.size() / 2] = static_cast<char>(otherPixel[bytes.size() / 2] ^ 0x40);
+    const std::pair<const char*, std::string> damaged[] = {{"a pixel changed", otherPixel},
+                                                           {"cut short", bytes.substr(0, bytes.size() - 100)}};
+    for (const auto& [what, text] : damaged) {
+        SCOPED_TRACE(what);
+        test::WriteFile(kept, text);
+        EXPECT_TRUE(shoot().rgb == drawn.rgb);
+        EXPECT_TRUE(test::ReadFile(kept) == bytes) << "the icons drawn again were not kept";
+    }
 }
 
 }  // namespace

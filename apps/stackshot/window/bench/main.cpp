@@ -8,7 +8,7 @@
 //       [--render-scale F]
 // (--frames caps the measured frames; by default the whole level is measured;
 // --render-scale draws each frame at F of the pixels and stretches it over the
-// window, as the game's option does). The font atlas comes from the game's cache.
+// window, as the game's option does). The font and icon atlases come from the game's cache.
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -28,6 +28,7 @@
 #include "engine/render/gl/RenderTarget.h"
 #include "apps/stackshot/Session.h"
 #include "apps/stackshot/autoplay/Autopilot.h"
+#include "apps/stackshot/window/WindowLook.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/PngWriter.h"
@@ -118,9 +119,7 @@ int main(int argc, char** argv) {
         session.Start();
         const auto gameReady = Clock::now();
 
-        engine::gl::RendererSettings look;
-        look.fontCachePath = app::DefaultFontCachePath();
-        engine::gl::Renderer renderer(look);
+        engine::gl::Renderer renderer(app::WindowLook());
         const auto rendererReady = Clock::now();
         std::optional<engine::gl::RenderTarget> scaled;
         if (renderScale < 1) scaled.emplace(window.surfaceWidth(), window.surfaceHeight());
@@ -144,10 +143,10 @@ int main(int argc, char** argv) {
         const auto firstFrame = Clock::now();
         std::printf(
             "start-up to the first frame: %.0f ms (before main %.0f, window %.0f, game %.0f, renderer %.0f with "
-            "the font atlas %s, first frame %.0f)\n",
+            "the font atlas %s, first frame %.0f with the icon atlas %s)\n",
             BeforeMainMs(mainEntry) + Ms(mainEntry, firstFrame), BeforeMainMs(mainEntry), Ms(mainEntry, windowOpen),
             Ms(windowOpen, gameReady), Ms(gameReady, rendererReady), renderer.fontFromCache() ? "cached" : "baked",
-            Ms(rendererReady, firstFrame));
+            Ms(rendererReady, firstFrame), renderer.iconsFromCache() ? "cached" : "drawn");
         // The levels before: played at headless speed.
         for (int guard = 0; !measuring && guard < 60 * 600 * level; ++guard) {
             pilot.BeforeFrame(dt);
