@@ -3,12 +3,30 @@
 #include <cstdlib>
 #include <new>
 
+#include <execinfo.h>
+#include <unistd.h>
+
 namespace {
 thread_local long g_allocations = 0;
 thread_local bool g_counting = false;
 
+// STACKSHOT_ALLOC_TRACE=1 prints the call stack of every counted allocation to
+// stderr (frames as module+offset, for addr2line), to find where a frame allocates.
+void Count() {
+    ++g_allocations;
+    static const bool trace = std::getenv("STACKSHOT_ALLOC_TRACE") != nullptr;
+    if (!trace) return;
+    g_counting = false;  // backtrace() may allocate the first time
+    void* frames[48];
+    const int n = ::backtrace(frames, 48);
+    static const char kMark[] = "counted allocation:\n";
+    if (::write(2, kMark, sizeof kMark - 1) < 0) return;
+    ::backtrace_symbols_fd(frames, n, 2);
+    g_counting = true;
+}
+
 void* Allocate(std::size_t size) {
-    if (g_counting) ++g_allocations;
+    if (g_counting) Count();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -19,12 +37,12 @@ void* Allocate(std::size_t size) {
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (g_counting) ++g_allocations;
+    if (g_counting) Count();
     return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept { return operator new(size, t); }
 void* operator new(std::size_t size, std::align_val_t align) {
-    if (g_counting) ++g_allocations;
+    if (g_counting) Count();
     std::size_t a = static_cast<std::size_t>(align);
     if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
     throw std::bad_alloc();
@@ -45,6 +63,8 @@ namespace stackshot::test {
 
 AllocationScope::AllocationScope() : start_(g_allocations), outer_(g_counting) { g_counting = true; }
 AllocationScope::~AllocationScope() { g_counting = outer_; }
+NotCounted::NotCounted() : outer_(g_counting) { g_counting = false; }
+NotCounted::~NotCounted() { g_counting = outer_; }
 long AllocationScope::count() const { return g_allocations - start_; }
 
 bool AllocationScope::counting() {

@@ -20,4 +20,17 @@ private:
     bool outer_;
 };
 
+// Leaves the allocations of the test's own bookkeeping (a record of raised
+// events, an autopilot's notes) out of the counting scope around it.
+class NotCounted {
+public:
+    NotCounted();
+    ~NotCounted();
+    NotCounted(const NotCounted&) = delete;
+    NotCounted& operator=(const NotCounted&) = delete;
+
+private:
+    bool outer_;
+};
+
 }  // namespace stackshot::test

@@ -5,6 +5,7 @@
 #include "apps/stackshot/Session.h"
 #include "apps/stackshot/autoplay/Autopilot.h"
 #include "game/core/GameWatch.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace stackshot::test {
 
@@ -14,6 +15,7 @@ int AutoplayFixture::Play(int levels, const std::function<void(GameEventType)>& 
     app::SeedGame(kSeed);
     app::Autopilot pilot(rt->Service<engine::Input>(), levels, kSeed);
     const GameWatch::Handle watch = rt->Service<GameWatch>().WatchRaises([&](GameEventType type) {
+        const NotCounted harness;
         pilot.OnEvent(type);
         if (onEvent) onEvent(type);
     });
@@ -22,7 +24,7 @@ int AutoplayFixture::Play(int levels, const std::function<void(GameEventType)>& 
     const long limit = 300L * 60 * levels;
     for (long frame = 0; frame < limit && !pilot.Done(); ++frame) {
         pilot.BeforeFrame(dt);
-        rt->Step(dt);
+        StepFrame(dt);
         if (afterFrame) afterFrame();
     }
     const auto& results = pilot.Results();

@@ -13,6 +13,9 @@ protected:
     // game time a level). `onEvent` hears every raise of the bus, `afterFrame`
     // runs after every step. Returns the runs won.
     int Play(int levels, const std::function<void(GameEventType)>& onEvent, const std::function<void()>& afterFrame);
+    // One step of the game; a test may wrap it (to count what the step does).
+    // The autopilot's and `onEvent`'s work during it is never counted.
+    virtual void StepFrame(float dt) { rt->Step(dt); }
 };
 
 }  // namespace stackshot::test

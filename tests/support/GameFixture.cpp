@@ -8,6 +8,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/SingletonScriptableObject.h"
 #include "game/levels/LevelLoader.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace stackshot::test {
 
@@ -17,7 +18,10 @@ void GameFixture::NewRuntime() {
     rt = std::make_unique<engine::Runtime>();
     engine::Prefs::Install(&prefs);
     rt->Service<engine::Input>();
-    watching = rt->Service<GameWatch>().WatchRaises([this](GameEventType t) { raised.push_back(t); });
+    watching = rt->Service<GameWatch>().WatchRaises([this](GameEventType t) {
+        const NotCounted record;
+        raised.push_back(t);
+    });
 }
 
 void GameFixture::TearDown() {
