@@ -5,8 +5,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/runtime/Runtime.h"
 #include "engine/base/Log.h"
 #include "game/net/Post.h"
@@ -53,18 +51,22 @@ const std::string& AnalyticsLog::WriteFailure() { return Current().failure; }
 
 void AnalyticsLog::SetCollectorUrl(const std::string& url) { Current().collectorUrl = url; }
 
-void AnalyticsLog::Send(nlohmann::json line) {
+void AnalyticsLog::Send(AnalyticsLine& line) {
     Settings& s = Current();
-    line["seq"] = ++s.seq;
-    const std::string text = line.dump();
-    if (s.file && (std::fprintf(s.file, "%s\n", text.c_str()) < 0 || std::fflush(s.file) != 0)) {
+    const std::string_view text = line.Add("seq", ++s.seq).Text();
+    if (!line.ok()) {
+        engine::Log::Error("Analytics log: a report longer than its line was dropped");
+        return;
+    }
+    const int size = static_cast<int>(text.size());
+    if (s.file && (std::fprintf(s.file, "%.*s\n", size, text.data()) < 0 || std::fflush(s.file) != 0)) {
         std::fclose(s.file);
         s.file = nullptr;
         s.Failed();
     }
     // Fire and forget: a report that does not arrive changes nothing in the game.
     if (!s.collectorUrl.empty() && engine::Runtime::HasCurrent())
-        framework::Post(s.collectorUrl, text, {{"Content-Type", "application/json"}}).Process();
+        framework::Post(s.collectorUrl, std::string(text), {{"Content-Type", "application/json"}}).Process();
 }
 
 }  // namespace stackshot

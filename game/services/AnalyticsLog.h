@@ -4,10 +4,11 @@
 // when one is set. Both are settings of the current runtime (the app's
 // --analytics-log and --analytics-url); with neither, reports go nowhere. Every line carries
 // "seq", its number in this log, so that a collector can restore the order of
-// posts that overtook each other.
+// posts that overtook each other. Writing a line to the log allocates nothing
+// (it is built in a fixed buffer); posting one builds its request.
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include "game/services/AnalyticsLine.h"
 
 namespace stackshot {
 
@@ -21,7 +22,9 @@ public:
     static const std::string& WriteFailure();
     // "" stops posting.
     static void SetCollectorUrl(const std::string& url);
-    static void Send(nlohmann::json line);
+    // Adds "seq" to `line` and sends it; a line that overflowed its buffer is
+    // reported and dropped.
+    static void Send(AnalyticsLine& line);
 };
 
 }  // namespace stackshot

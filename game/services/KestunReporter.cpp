@@ -1,6 +1,6 @@
 #include "game/services/KestunReporter.h"
 
-#include <nlohmann/json.hpp>
+#include <cstdio>
 
 #include "engine/base/Log.h"
 #include "game/levels/LevelManager.h"
@@ -27,12 +27,15 @@ void KestunReporter::Report(Outcome outcome) {
     static constexpr const char* kStatus[] = {"start", "fail", "complete"};
     const auto i = static_cast<int>(outcome);
     // The publisher's analytics first, then game analytics.
-    AnalyticsLog::Send({{"sdk", "publisher"}, {"kind", kLevelReport[i]}, {"level", level}});
-    AnalyticsLog::Send({{"sdk", "game-analytics"},
-                        {"kind", "progression"},
-                        {"status", kStatus[i]},
-                        {"progression", "Level" + std::to_string(level)},
-                        {"level", level}});
+    AnalyticsLine publisher;
+    publisher.Add("kind", kLevelReport[i]).Add("level", level).Add("sdk", "publisher");
+    AnalyticsLog::Send(publisher);
+    char progression[32];
+    std::snprintf(progression, sizeof progression, "Level%d", level);
+    AnalyticsLine game;
+    game.Add("kind", "progression").Add("level", level).Add("progression", progression).Add("sdk", "game-analytics");
+    game.Add("status", kStatus[i]);
+    AnalyticsLog::Send(game);
 }
 
 }  // namespace stackshot
