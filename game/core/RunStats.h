@@ -35,6 +35,11 @@ struct RunStats {
         Get().stickmenPaidOut += stickmen;
         Get().payouts.emplace_back(area, stickmen);
     }
+    // Room for `entries` more payouts, made at a level's load for its areas.
+    static void RoomForPayouts(size_t entries) {
+        auto& payouts = Get().payouts;
+        payouts.reserve(payouts.size() + entries);
+    }
     static void HexagonDestroyed() { ++Get().hexagonsDestroyed; }
     static void FinishMoney(float amount) { Get().finishMoney += amount; }
     static void Reset() { Get() = RunStats{}; }

@@ -2,16 +2,23 @@
 
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/combat/IHitRedirect.h"
+#include "game/core/GameManager.h"
+#include "game/core/RunStats.h"
 #include "game/pool/PoolManager.h"
+#include "game/finish/MiniGameArea.h"
 #include "game/scenes/FeedbackScene.h"
+#include "game/stickmen/ShotStats.h"
 
 namespace stackshot {
 namespace {
@@ -64,9 +71,24 @@ void RoomForPooledBodies() {
     scene->ReserveRoots(bodies.size());
 }
 
+// The runtime's parts that a run reaches only once something happens (the first
+// shot, sound, vibration, payout, camera lookup, win) are made now, not then.
+void MakeTheRunsServices() {
+    ShotStats::FiredCount();  // reading it makes it
+    RunStats::Get();
+    engine::Haptics::Current();
+    engine::AudioDevice::Current();
+    engine::Camera::main();
+    GameManager::Instance();
+}
+
 }  // namespace
 
 void MakeRoomForTheRun(engine::Scene& level) {
+    MakeTheRunsServices();
+    std::vector<MiniGameArea*> areas;
+    level.FindObjectsOfType(areas, true);
+    RunStats::RoomForPayouts(areas.size());  // each pays out once a run
     Found found;
     for (engine::GameObject* root : level.GetRootGameObjects()) Walk(root->transform(), false, found);
     level.ReserveRoots(found.bodies + found.colliders);  // bodies knocked off, pickups dropped

@@ -69,6 +69,7 @@ GameObject& Confetti(engine::Transform& parent) {
         p.emissionRate = 30;
         p.burstCount = 40;
         p.maxParticles = 90;
+        p.Prepare();  // first woken by the win, mid-frame
         p.shape = engine::ParticleShape::Sphere;
         p.shapeRadius = 3;
         p.startColor = color;
