@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "engine/rx/Rx.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventManager.h"
 
@@ -27,9 +26,11 @@ void LevelTimer::OnEnable() {
     bus->SubscribeEvent(GameEventType::GameEnd, [this] { StopTimer(); });
 }
 
-void LevelTimer::StartTimer() {
-    timer.Dispose();  // a second start never runs two clocks
-    timer = engine::rx::Interval(1.0f).TakeUntilDisable(*this).Subscribe([this](long) { Tick(); });
+// A second start restarts the one clock.
+void LevelTimer::StartTimer() { timer.Start(1.0, 1.0); }
+
+void LevelTimer::Update() {
+    if (timer.Reached()) Tick();
 }
 
 void LevelTimer::Tick() {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/rx/Subscription.h"
 #include "engine/scene/Component.h"
+#include "game/ui/Countdown.h"
 
 namespace engine {
 class Text;
@@ -22,14 +22,16 @@ public:
     static std::string Format(int32_t totalSeconds);
 
     void OnEnable() override;
+    void OnDisable() override { StopTimer(); }
+    void Update() override;
 
 private:
     void StartTimer();
-    void StopTimer() { timer.Dispose(); }
+    void StopTimer() { timer.Stop(); }
     void Tick();
 
     int32_t seconds = 0;
-    engine::rx::Subscription timer;
+    Countdown timer;
     bool subscribed = false;
 };
 

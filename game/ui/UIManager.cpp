@@ -1,7 +1,6 @@
 #include "game/ui/UIManager.h"
 
 #include "engine/base/Log.h"
-#include "engine/rx/Observable.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/EventManager.h"
 
@@ -20,9 +19,10 @@ void UIManager::Start() {
     ShowPanelAdditive(PanelType::InGame);
 }
 
-void UIManager::OnGameWon() {
-    // Cancelled if the manager is disabled first (the main scene reloads).
-    engine::rx::Timer(1.0).TakeUntilDisable(*this).Subscribe([this](long) { ShowPanel(PanelType::Success); });
+void UIManager::OnGameWon() { successDue.Start(1.0); }
+
+void UIManager::Update() {
+    if (successDue.Reached()) ShowPanel(PanelType::Success);
 }
 
 void UIManager::ShowPanel(PanelType type) {

@@ -2,8 +2,8 @@
 // Finds the panels below it and switches them on the run's events.
 #include <vector>
 
-#include "engine/rx/Subscription.h"
 #include "game/core/MonoSingleton.h"
+#include "game/ui/Countdown.h"
 #include "game/ui/PanelBase.h"
 
 namespace stackshot {
@@ -14,6 +14,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
+    // A disabled manager (the main scene reloads) shows no late success panel.
+    void OnDisable() override { successDue.Stop(); }
 
     void ShowPanel(PanelType type);
     void ShowPanelAdditive(PanelType type);
@@ -25,6 +28,8 @@ private:
     void OnGameStart() { ShowPanel(PanelType::InGame); }
     void OnGameWon();
     void OnGameLost() { ShowPanel(PanelType::Fail); }
+
+    Countdown successDue;  // a second after the win
 };
 
 }  // namespace stackshot
