@@ -43,15 +43,14 @@ protected:
     // A contact with `other`, to be handed over as `held`.
     void Happen(const engine::GameObject& other, Held held) {
         if (!isEnable || !other.CompareTag(tag)) return;
-        if (line_.empty()) line_ = std::string("[") + family_ + "]: " + engine::ClassName(typeid(*this));
+        Prepare();
         engine::Log::Info(line_);
-        if (!hook_) {
-            // Calls fire in the frame's timer phase, whether or not the raiser is enabled.
-            runtime_ = &engine::Runtime::Current();
-            hook_ = runtime_->AddHook(engine::Phase::Timers, [this] { FireDue(); });
-        }
         waiting_.push_back({runtime_->clock().time + startDuration, std::move(held)});
     }
+
+    // The information line, the hook and room for a few waiting contacts are made
+    // when the raiser wakes (at load), not at its first contact in a frame of play.
+    void Awake() override { Prepare(); }
 
     // Invokes the lists with the contact, if its other side still exists.
     virtual void Deliver(const Held& held) = 0;
@@ -83,6 +82,16 @@ private:
         double due = 0;
         Held held;
     };
+    static constexpr size_t kRoomForWaiting = 8;
+
+    void Prepare() {
+        if (hook_) return;
+        line_ = std::string("[") + family_ + "]: " + engine::ClassName(typeid(*this));
+        waiting_.reserve(kRoomForWaiting);
+        // Calls fire in the frame's timer phase, whether or not the raiser is enabled.
+        runtime_ = &engine::Runtime::Current();
+        hook_ = runtime_->AddHook(engine::Phase::Timers, [this] { FireDue(); });
+    }
     std::vector<Waiting> waiting_;
     const char* family_;
     std::string line_;
