@@ -1,7 +1,6 @@
 #include "game/ui/TutorialPanel.h"
 
 #include "engine/channels/EventChannel.h"
-#include "engine/rx/Rx.h"
 #include "engine/scene/GameObject.h"
 
 namespace stackshot {
@@ -16,14 +15,20 @@ void TutorialPanel::Awake() {
 void TutorialPanel::OnRunStarted() {
     if (!thisTutorialLevel || !content) return;
     content->SetActive(true);
-    engine::GameObject* shown = content;
-    hideTimer.Dispose();
-    hideTimer = engine::rx::Timer(skipTutorialDuration).Subscribe([shown](long) { shown->SetActive(false); });
-    hideTimer.AddTo(*this);
+    hideDue.Start(skipTutorialDuration);
+}
+
+void TutorialPanel::Update() {
+    if (hideDue.Reached() && content) content->SetActive(false);
+}
+
+void TutorialPanel::OnDisable() {
+    if (!hideDue.armed()) return;
+    hideDue.Stop();
+    if (content) content->SetActive(false);
 }
 
 void TutorialPanel::OnDestroy() {
-    hideTimer.Dispose();
     if (onFirstTutorialShowed && tutorialListener) onFirstTutorialShowed->RemoveListener(tutorialListener);
     if (onGameStart && gameStartListener) onGameStart->RemoveListener(gameStartListener);
     tutorialListener = gameStartListener = 0;

@@ -1,9 +1,10 @@
 #pragma once
 // The hint of a tutorial level: once the first tutorial was shown on this
-// level, the run's start shows the content for skipTutorialDuration seconds.
+// level, the run's start shows the content for skipTutorialDuration seconds (or
+// until the panel is switched off, whichever comes first).
 #include "engine/base/ListenerList.h"
-#include "engine/rx/Subscription.h"
 #include "engine/scene/Component.h"
+#include "game/ui/Countdown.h"
 
 namespace engine {
 class GameObject;
@@ -23,6 +24,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;
+    // Its own Update stops with it: what it shows goes with it.
+    void OnDisable() override;
 
 private:
     void OnRunStarted();
@@ -31,7 +35,7 @@ private:
     // The channels outlive the scene: the listeners go with this object.
     engine::ListenerId gameStartListener = 0;
     engine::ListenerId tutorialListener = 0;
-    engine::rx::Subscription hideTimer;
+    Countdown hideDue;
 };
 
 }  // namespace stackshot
