@@ -20,7 +20,8 @@
 namespace stackshot {
 namespace {
 using Status = GameStatus::GameStatusType;
-constexpr const char* kRootScaleTween = "StickmanRootScale";
+// Short enough for a string's own buffer: naming the tween allocates nothing.
+constexpr const char* kRootScaleTween = "TowerScale";
 }  // namespace
 
 const StickmanData* Stickman::Data() const { return body ? body->Data() : nullptr; }
@@ -147,9 +148,8 @@ void Stickman::Die() {
     isDead = true;
     auto* animations = StickmanAnimations::Instance();
     if (animations)
-        animations->GoBack(*this, [self = engine::Ref<Stickman>(this)] {
-            if (self) self->gameObject().SetActive(false);
-        });
+        // Its tweens die with it: the callback never finds it gone.
+        animations->GoBack(*this, [self = this] { self->gameObject().SetActive(false); });
     else gameObject().SetActive(false);
 }
 

@@ -2,6 +2,7 @@
 // One member of the tower (or a figure on a card): one body per age, exactly
 // one shown; knows what it stands on and its place, seats itself on the tower,
 // re-seats when the tower changes and walks off when it dies.
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -45,6 +46,10 @@ public:
     void FitHolder();
     void Die();
     void FixScale();
+
+    // What runs once a running FixScale has scaled the stickman to the tower; kept
+    // here so that the tween's own callback holds only the stickman.
+    std::function<void()> afterFixScale;
 
     void Awake() override { Init(); }
     // A stickman that died went back to its pool: handed out again, it is a new one.

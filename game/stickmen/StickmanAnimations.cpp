@@ -41,19 +41,22 @@ Vector3 TowerScale() {
 
 void StickmanAnimations::ScaleFromZero(Stickman& stickman, Callback onComplete) {
     stickman.transform().SetLocalScale({});
-    engine::tween::Scale(stickman.transform(), TowerScale(), kScaleFromZeroSeconds).OnComplete([fn = std::move(onComplete)] {
-        Call(fn);
-    });
+    engine::tween::Scale(stickman.transform(), TowerScale(), kScaleFromZeroSeconds).OnComplete(std::move(onComplete));
 }
 
 void StickmanAnimations::FixScale(Stickman& stickman, Callback onComplete) {
     stickman.transform().SetParent(nullptr, true);
     if (auto* handler = stickman.AnimatorHandler()) handler->LeaveCard();
-    engine::tween::Scale(stickman.transform(), TowerScale(), kFixScaleSeconds)
-        .OnComplete([self = engine::Ref<Stickman>(&stickman), fn = std::move(onComplete)] {
-            if (self && self->AnimatorHandler()) self->AnimatorHandler()->Run();
-            Call(fn);
-        });
+    // The tween dies with the stickman, so its callback needs no liveness check; the
+    // callback the caller gave waits on the stickman (a lambda holding both would
+    // not fit a std::function's own buffer).
+    stickman.afterFixScale = std::move(onComplete);
+    engine::tween::Scale(stickman.transform(), TowerScale(), kFixScaleSeconds).OnComplete([self = &stickman] {
+        if (self->AnimatorHandler()) self->AnimatorHandler()->Run();
+        const auto fn = std::move(self->afterFixScale);
+        self->afterFixScale = nullptr;
+        Call(fn);
+    });
 }
 
 void StickmanAnimations::GoBack(Stickman& stickman, Callback onComplete) {
@@ -76,7 +79,7 @@ void StickmanAnimations::GoBack(Stickman& stickman, Callback onComplete) {
     engine::tween::Move(t, p - Vector3::Forward() * kRunOffDistance, kRunOffSeconds)
         .SetEase(engine::tween::Ease::Linear)
         .SetDelay(delay)
-        .OnComplete([fn = std::move(onComplete)] { Call(fn); });
+        .OnComplete(std::move(onComplete));
 }
 
 void StickmanAnimations::MoveToTower(Stickman& stickman, Callback onComplete) {

@@ -84,13 +84,13 @@ void StickmanCard::Collect(engine::Vector3) {
     if (cardType != CardType::Add && cardType != CardType::Replace) return;
     auto* animations = StickmanAnimations::Instance();
     if (!animations || !currentStickman) return;
-    animations->FixScale(*currentStickman,
-                         [stickman = engine::Ref<Stickman>(currentStickman), type = cardType, age = cardAge] {
-                             auto* manager = StickmanManager::Instance();
-                             if (!stickman || !manager) return;
-                             if (type == CardType::Add) manager->AddNewStickman(*stickman, age, 0, false);
-                             else manager->ReplaceStickman(*stickman, 0);
-                         });
+    // Called from the stickman's own tween: it is alive whenever this runs.
+    animations->FixScale(*currentStickman, [stickman = currentStickman, type = cardType, age = cardAge] {
+        auto* manager = StickmanManager::Instance();
+        if (!manager) return;
+        if (type == CardType::Add) manager->AddNewStickman(*stickman, age, 0, false);
+        else manager->ReplaceStickman(*stickman, 0);
+    });
 }
 
 }  // namespace stackshot
