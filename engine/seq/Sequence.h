@@ -21,6 +21,7 @@
 // sequences that end at once needs no stack, and no guaranteed tail calls
 // (which not every browser's WebAssembly has).
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -30,6 +31,10 @@ namespace engine::seq {
 class SequenceScheduler;
 
 namespace detail {
+
+// A coroutine's memory, from the current runtime's pool (FramePool.h).
+void* AllocateFrame(std::size_t size);
+void FreeFrame(void* frame) noexcept;
 
 enum class WaitKind : unsigned char { None, NextFrame, Seconds, EndOfFrame, Until };
 
@@ -74,6 +79,9 @@ public:
         detail::RootState* root = &own;
         std::coroutine_handle<> parent;
         std::exception_ptr error;
+
+        static void* operator new(std::size_t size) { return detail::AllocateFrame(size); }
+        static void operator delete(void* frame) noexcept { detail::FreeFrame(frame); }
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }

@@ -35,6 +35,14 @@ SequenceScheduler::~SequenceScheduler() {
         for (auto id : hooks_) runtime_->RemoveHook(id);
 }
 
+void SequenceScheduler::Reserve(size_t count) {
+    runs_.reserve(count);
+    // Ended runs stay listed until the end of the pass they ended in.
+    order_.reserve(2 * count);
+    hosts_.reserve(count);
+    frames_.Reserve(count);
+}
+
 uint32_t SequenceScheduler::Allocate() {
     if (freeHead_) {
         uint32_t slot = freeHead_ - 1;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/runtime/Runtime.h"
+#include "engine/seq/FramePool.h"
 #include "engine/seq/Sequence.h"
 #include "engine/seq/Sequences.h"
 
@@ -29,6 +30,13 @@ public:
     void StopAll(Component& host);
     bool IsRunning(SequenceHandle handle) const;
     int RunningCount() const;
+
+    // Room for `count` runs at once (their slots, their order and their
+    // coroutines' memory), made now rather than when they start.
+    void Reserve(size_t count);
+    // Watches `host` now, as its first sequence would.
+    void Prepare(Component& host) { WatchHost(host); }
+    FramePool& frames() { return frames_; }
 
     // For the awaitables.
     long frame() const { return clock_->frameCount; }
@@ -57,6 +65,7 @@ private:
     Run* Find(SequenceHandle handle);
     const Run* Find(SequenceHandle handle) const;
 
+    FramePool frames_;  // outlives the runs: they are released in the destructor's body
     Runtime* runtime_ = nullptr;
     const Clock* clock_ = nullptr;
     Runtime::HookId hooks_[2] = {0, 0};

@@ -31,6 +31,12 @@ SequenceHandle StartSequence(Component& host, Sequence sequence);
 // For a coroutine lambda: the lambda (and its captures) is kept alive while
 // the sequence runs, which a lambda called in place would not be.
 SequenceHandle StartSequence(Component& host, std::function<Sequence()> makeSequence);
+// Makes room for `count` sequences running at once on the current runtime (at a
+// level's load), and watches `host` as its first sequence would, so that
+// starting them while the level runs allocates nothing.
+void ReserveSequences(size_t count);
+void PrepareHost(Component& host);
+
 void StopSequence(SequenceHandle handle);
 void StopAllSequences(Component& host);
 bool IsRunning(SequenceHandle handle);

@@ -12,9 +12,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/seq/Sequences.h"
 #include "game/combat/IHitRedirect.h"
 #include "game/core/GameManager.h"
 #include "game/core/RunStats.h"
+#include "game/core/Tuning.h"
 #include "game/pool/PoolManager.h"
 #include "game/finish/MiniGameArea.h"
 #include "game/scenes/FeedbackScene.h"
@@ -71,6 +73,8 @@ void RoomForPooledBodies() {
     scene->ReserveRoots(bodies.size());
 }
 
+constexpr size_t kLevelSequences = 32;
+
 // The runtime's parts that a run reaches only once something happens (the first
 // shot, sound, vibration, payout, camera lookup, win) are made now, not then.
 void MakeTheRunsServices() {
@@ -89,6 +93,9 @@ void MakeRoomForTheRun(engine::Scene& level) {
     std::vector<MiniGameArea*> areas;
     level.FindObjectsOfType(areas, true);
     RunStats::RoomForPayouts(areas.size());  // each pays out once a run
+    // Each stickman may walk to the tower and wait to join at once, beside the
+    // level's own sequences (bands, scrolling, things that disappear).
+    engine::seq::ReserveSequences(static_cast<size_t>(2 * Tuning().MaxStickmanCount) + kLevelSequences);
     Found found;
     for (engine::GameObject* root : level.GetRootGameObjects()) Walk(root->transform(), false, found);
     level.ReserveRoots(found.bodies + found.colliders);  // bodies knocked off, pickups dropped

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/seq/Sequence.h"
+#include "engine/seq/Sequences.h"
 #include "game/core/MonoSingleton.h"
 
 namespace stackshot {
@@ -14,6 +15,8 @@ class Stickman;
 
 class StickmanAnimations : public MonoSingleton<StickmanAnimations> {
 public:
+    // Its walks to the tower start mid-run: the host is watched at once.
+    void OnEnable() override { engine::seq::PrepareHost(*this); }
     using Callback = std::function<void()>;
 
     static constexpr float kScaleFromZeroSeconds = 0.15f;

@@ -35,6 +35,9 @@ int BodyLevelOf(const Stickman& stickman) {
 
 void StickmanManager::Awake() { stickmen.reserve(static_cast<size_t>(std::max(MaxCount(), 1))); }
 
+// Its delayed joins start mid-run: the host is watched at once.
+void StickmanManager::OnEnable() { engine::seq::PrepareHost(*this); }
+
 float StickmanManager::TowerPercent() const {
     return (static_cast<float>(stickmen.size()) - 1.0f) / (static_cast<float>(MaxCount()) - 1.0f);
 }

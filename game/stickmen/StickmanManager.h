@@ -54,6 +54,7 @@ public:
     void Remove(const Stickman& stickman);
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
 
 private:

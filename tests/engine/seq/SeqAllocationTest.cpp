@@ -48,5 +48,58 @@ TEST(SeqAllocation, ResumingRunningSequencesAllocatesNothing) {
     EXPECT_GT(ticks, 200);
 }
 
+Sequence Short(int& ended) {
+    co_await NextFrame();
+    ++ended;
+}
+
+// A coroutine whose frame is past the pool's largest class.
+Sequence Large(int& ended) {
+    volatile char big[4096] = {};
+    co_await NextFrame();
+    ended += big[0] + 1;
+}
+
+// Room made at load: starting sequences on a prepared host while the level runs,
+// and ending them, allocates nothing, up to the room made and again after.
+TEST(SeqAllocation, StartingWithinTheRoomMadeAllocatesNothing) {
+    Runtime rt;
+    rt.scenes().SetBuildList({"Main"});
+    rt.scenes().LoadScene("Main");
+    auto& host = GameObject::Create("host").AddComponent<Host>();
+    int first = 0;
+    StartSequence(host, Short(first));  // the scheduler is in use before the room is made
+    rt.Step(1.0f / 60);
+    constexpr int kRoom = 12;
+    ReserveSequences(kRoom);
+    auto& late = GameObject::Create("late").AddComponent<Host>();
+    PrepareHost(late);
+    int ended = 0;
+    long allocations = 0;
+    {
+        AllocationScope scope;
+        for (int round = 0; round < 3; ++round) {
+            for (int i = 0; i < kRoom; ++i) StartSequence(late, Short(ended));
+            rt.Step(1.0f / 60);
+        }
+        allocations = scope.count();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(ended, 3 * kRoom);
+}
+
+TEST(SeqAllocation, AFrameLargerThanThePoolsBlocksRunsFromTheHeap) {
+    Runtime rt;
+    rt.scenes().SetBuildList({"Main"});
+    rt.scenes().LoadScene("Main");
+    auto& host = GameObject::Create("host").AddComponent<Host>();
+    ReserveSequences(2);
+    int ended = 0;
+    StartSequence(host, Large(ended));
+    StartSequence(host, Short(ended));
+    rt.Step(1.0f / 60);
+    EXPECT_EQ(ended, 2);
+}
+
 }  // namespace
 }  // namespace stackshot::test
