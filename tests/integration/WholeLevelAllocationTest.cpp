@@ -2,28 +2,20 @@
 // run starts in to the frame it is won or lost, played by the autoplay, with
 // pickups, obstacles, cards, gates, enemies, the finish field, the stored
 // money and high score and the analytics reports (written to a real log) in
-// it. The pools, texts and buffers are made at the level's load.
-//
-// One kind of frame is left out, by name: a frame in which a stickman joins
-// the tower (StickmanAdded, or a stickman card collected) still allocates for
-// the join's animation (its walk to the tower, its tweens' callbacks). Those
-// frames are counted, and must stay few, so that leaving them out cannot hide
-// the rest.
+// it, and stickmen joining the tower (cards, minigame payouts). The pools,
+// texts, buffers and sequence room are made at the level's load.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <unistd.h>
 
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
-#include "engine/scene/SceneManager.h"
 #include "game/services/KestunReporter.h"
-#include "game/stickmen/StickmanCard.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/AutoplayFixture.h"
 #include "tests/support/Process.h"
@@ -71,41 +63,30 @@ TEST_P(WholeLevelAllocationTest, EveryRunningFrameAllocatesNothing) {
     // first write of a key ever makes its entry in the store.
     engine::Prefs::SetFloat("currency", 0);
     engine::Prefs::SetFloat("HIGHSCORE", 0);
-    bool running = false, ended = false, joined = false;
-    std::vector<StickmanCard*> cards;
-    size_t collected = 0;
-    int frames = 0, joinFrames = 0, allocating = 0, firstAllocating = -1;
+    bool running = false, ended = false;
+    int frames = 0, joins = 0, allocating = 0, firstAllocating = -1;
     long worst = 0;
     Play(
         1,
         [&](GameEventType type) {
-            if (type == GameEventType::GameStart) {
-                running = true;
-                cards = rt->scenes().FindObjectsOfType<StickmanCard>(true);
-            }
+            if (type == GameEventType::GameStart) running = true;
             if (type == GameEventType::GameWon || type == GameEventType::GameLost) ended = true;
-            if (type == GameEventType::StickmanAdded) joined = true;
+            if (type == GameEventType::StickmanAdded && running) ++joins;
         },
         [&] {
-            const size_t nowCollected = static_cast<size_t>(
-                std::count_if(cards.begin(), cards.end(), [](const StickmanCard* c) { return c->Collected(); }));
-            if (nowCollected != collected) joined = true, collected = nowCollected;
             if (running) {
                 ++frames;
-                if (joined) {
-                    ++joinFrames;
-                } else if (lastStep > 0) {
+                if (lastStep > 0) {
                     if (firstAllocating < 0) firstAllocating = frames;
                     ++allocating;
                     worst = std::max(worst, lastStep);
                 }
             }
-            joined = false;
             if (ended) running = false;
         });
     EXPECT_TRUE(ended) << "the run did not end";
     ASSERT_GT(frames, 60 * 10) << "a run of at least 10 s";
-    EXPECT_LT(joinFrames * 20, frames) << "frames in which a stickman joined";
+    EXPECT_GT(joins, 0) << "no stickman joined the tower in the run";
     EXPECT_EQ(allocating, 0) << "of " << frames << " running frames; the worst made " << worst
                              << " allocations; the first was frame " << firstAllocating
                              << " (STACKSHOT_ALLOC_TRACE=1 prints where)";
