@@ -18,6 +18,10 @@ namespace stackshot {
 // Copies of each particle ring (a hit effect), so at most this many of one kind
 // stick to one object at once.
 inline constexpr int kHitEffectCopies = 4;
+// The kinds of hit effect that stick to what they hit (axe, spear, arrow,
+// shuriken): a copy stays below the object until it is played elsewhere, so one
+// object may hold copies of every kind the tower's weapons went through.
+inline constexpr int kStickingHitEffectKinds = 4;
 
 namespace Templates {
 

@@ -38,8 +38,8 @@ void Walk(engine::Transform& t, bool redirected, Found& found) {
         if (dynamic_cast<IHitRedirect*>(c.get())) hittable = redirected = true;
         if (dynamic_cast<engine::Rigidbody*>(c.get())) ++found.bodies;
     }
-    // Two kinds at once: the weapon (and with it the effect) may change mid-level.
-    if (hittable) t.ReserveChildren(static_cast<size_t>(t.childCount() + 2 * kHitEffectCopies));
+    // Every sticking kind: the weapon (and with it the effect) changes as the tower evolves.
+    if (hittable) t.ReserveChildren(static_cast<size_t>(t.childCount() + kStickingHitEffectKinds * kHitEffectCopies));
     for (int i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i), redirected, found);
 }
 

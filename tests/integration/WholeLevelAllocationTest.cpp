@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include <unistd.h>
@@ -23,7 +24,17 @@
 namespace stackshot::test {
 namespace {
 
-class WholeLevelAllocationTest : public test::AutoplayFixture, public ::testing::WithParamInterface<int> {
+// Runs from level `first` (by index from 0) on a fresh progress file, `levels`
+// of them in a row: each level on its own, and the ten in a row, where the tower
+// grows and its weapons evolve as a player's do.
+struct Runs {
+    const char* name;
+    int first;
+    int levels;
+};
+void PrintTo(const Runs& runs, std::ostream* os) { *os << runs.name; }
+
+class WholeLevelAllocationTest : public test::AutoplayFixture, public ::testing::WithParamInterface<Runs> {
 protected:
     void SetUp() override {
         AutoplayFixture::SetUp();
@@ -54,8 +65,8 @@ protected:
 
 TEST_P(WholeLevelAllocationTest, EveryRunningFrameAllocatesNothing) {
     ASSERT_TRUE(AllocationScope::counting());
-    // Level k of the ten, from a fresh progress file.
-    const int level = GetParam();
+    const Runs runs = GetParam();
+    const int level = runs.first;
     engine::Prefs::SetInt("chapter", level / 5);
     engine::Prefs::SetInt("level", level % 5);
     engine::Prefs::SetInt("virtualLevel", level);
@@ -64,12 +75,12 @@ TEST_P(WholeLevelAllocationTest, EveryRunningFrameAllocatesNothing) {
     engine::Prefs::SetFloat("currency", 0);
     engine::Prefs::SetFloat("HIGHSCORE", 0);
     bool running = false, ended = false;
-    int frames = 0, joins = 0, allocating = 0, firstAllocating = -1;
+    int frames = 0, joins = 0, allocating = 0, firstAllocating = -1, endedRuns = 0;
     long worst = 0;
     Play(
-        1,
+        runs.levels,
         [&](GameEventType type) {
-            if (type == GameEventType::GameStart) running = true;
+            if (type == GameEventType::GameStart) running = true, ended = false;
             if (type == GameEventType::GameWon || type == GameEventType::GameLost) ended = true;
             if (type == GameEventType::StickmanAdded && running) ++joins;
         },
@@ -82,18 +93,22 @@ TEST_P(WholeLevelAllocationTest, EveryRunningFrameAllocatesNothing) {
                     worst = std::max(worst, lastStep);
                 }
             }
-            if (ended) running = false;
+            if (ended && running) running = false, ++endedRuns;
         });
-    EXPECT_TRUE(ended) << "the run did not end";
-    ASSERT_GT(frames, 60 * 10) << "a run of at least 10 s";
-    EXPECT_GT(joins, 0) << "no stickman joined the tower in the run";
+    EXPECT_EQ(endedRuns, runs.levels) << "runs that ended";
+    ASSERT_GT(frames, runs.levels * 60 * 10) << "runs of at least 10 s";
+    EXPECT_GT(joins, 0) << "no stickman joined the tower";
     EXPECT_EQ(allocating, 0) << "of " << frames << " running frames; the worst made " << worst
                              << " allocations; the first was frame " << firstAllocating
                              << " (STACKSHOT_ALLOC_TRACE=1 prints where)";
 }
 
-// The ten levels of the shipped content, by index from 0.
-INSTANTIATE_TEST_SUITE_P(Levels, WholeLevelAllocationTest, ::testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Levels, WholeLevelAllocationTest,
+                         ::testing::Values(Runs{"Level1", 0, 1}, Runs{"Level2", 1, 1}, Runs{"Level3", 2, 1},
+                                           Runs{"Level4", 3, 1}, Runs{"Level5", 4, 1}, Runs{"Level6", 5, 1},
+                                           Runs{"Level7", 6, 1}, Runs{"Level8", 7, 1}, Runs{"Level9", 8, 1},
+                                           Runs{"Level10", 9, 1}, Runs{"TenInARow", 0, 10}),
+                         [](const ::testing::TestParamInfo<Runs>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace stackshot::test
