@@ -1,6 +1,6 @@
 #include "game/scenes/LevelRoom.h"
 
-#include <vector>
+#include <typeinfo>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/haptics/Haptics.h"
@@ -27,16 +27,38 @@ namespace {
 
 struct Found {
     size_t bodies = 0, colliders = 0;
+
+    Found& operator+=(const Found& o) {
+        bodies += o.bodies;
+        colliders += o.colliders;
+        return *this;
+    }
 };
+
+// The counts below walk every pooled bullet's pieces at every load, tens of
+// thousands of components: a body is told by its exact type (the engine's body
+// has no subtypes) and a collider by its own answer, not by a dynamic_cast each.
+bool IsBody(const engine::Component& c) { return typeid(c) == typeid(engine::Rigidbody); }
+
+void Tally(engine::Component& c, Found& found) {
+    if (c.AsCollider()) ++found.colliders;
+    if (IsBody(c)) ++found.bodies;
+}
+
+// Every collider and body at and below `t`, active or not.
+void Count(const engine::Transform& t, Found& found) {
+    for (const auto& c : t.gameObject().components()) Tally(*c, found);
+    for (const engine::Transform* child : t.children()) Count(*child, found);
+}
 
 // Below an object that redirects its hit effects (to a piece, a centre), any
 // object may be the one they stick to.
 void Walk(engine::Transform& t, bool redirected, Found& found) {
     bool hittable = redirected;
     for (const auto& c : t.gameObject().components()) {
-        if (c->AsCollider()) hittable = true, ++found.colliders;
+        Tally(*c, found);
+        if (c->AsCollider()) hittable = true;
         if (dynamic_cast<IHitRedirect*>(c.get())) hittable = redirected = true;
-        if (dynamic_cast<engine::Rigidbody*>(c.get())) ++found.bodies;
     }
     // Every sticking kind: the weapon (and with it the effect) changes as the tower evolves.
     if (hittable) t.ReserveChildren(static_cast<size_t>(t.childCount() + kStickingHitEffectKinds * kHitEffectCopies));
@@ -44,21 +66,15 @@ void Walk(engine::Transform& t, bool redirected, Found& found) {
 }
 
 // Every collider and body of every loaded scene (the main one holds the pools),
-// active or not: at most that many are in the physics world at once.
-Found AllLoaded(engine::Scene& level) {
-    std::vector<engine::Collider*> colliders;
-    std::vector<engine::Rigidbody*> bodies;
+// active or not, and of the level being built: at most that many are in the
+// physics world at once.
+Found AllLoaded(engine::Scene& level, const Found& inLevel) {
+    Found all;
     auto& scenes = engine::Runtime::Current().scenes();
-    for (int i = 0; i < scenes.sceneCount(); ++i) {
-        engine::Scene& scene = scenes.GetSceneAt(i);
-        scene.FindObjectsOfType(colliders, true);
-        scene.FindObjectsOfType(bodies, true);
-    }
-    if (!scenes.GetSceneByName(level.name())) {  // not listed while it is built
-        level.FindObjectsOfType(colliders, true);
-        level.FindObjectsOfType(bodies, true);
-    }
-    return {bodies.size(), colliders.size()};
+    for (int i = 0; i < scenes.sceneCount(); ++i)
+        for (engine::GameObject* root : scenes.GetSceneAt(i).GetRootGameObjects()) Count(root->transform(), all);
+    if (!scenes.GetSceneByName(level.name())) all += inLevel;  // not listed while it is built
+    return all;
 }
 
 // The pooled items' bodies may be knocked off to the top of the pools' scene.
@@ -66,11 +82,11 @@ void RoomForPooledBodies() {
     PoolManager* pools = PoolManager::Instance();
     engine::Scene* scene = pools ? pools->gameObject().scene() : nullptr;
     if (!scene) return;
-    std::vector<engine::Rigidbody*> bodies;
+    Found inPools;
     for (const auto& items : pools->pooledItems)
         for (const auto& item : items)
-            if (engine::GameObject* go = item.Get()) go->GetComponentsInChildren(bodies, true);
-    scene->ReserveRoots(bodies.size());
+            if (engine::GameObject* go = item.Get()) Count(go->transform(), inPools);
+    scene->ReserveRoots(inPools.bodies);
 }
 
 constexpr size_t kLevelSequences = 32;
@@ -100,7 +116,7 @@ void MakeRoomForTheRun(engine::Scene& level) {
     for (engine::GameObject* root : level.GetRootGameObjects()) Walk(root->transform(), false, found);
     level.ReserveRoots(found.bodies + found.colliders);  // bodies knocked off, pickups dropped
     RoomForPooledBodies();
-    const Found all = AllLoaded(level);
+    const Found all = AllLoaded(level, found);
     engine::PhysicsWorld::Current().Reserve(all.colliders, all.bodies);
 }
 
