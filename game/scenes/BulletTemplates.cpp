@@ -10,6 +10,7 @@
 
 #include "engine/assets/JsonReader.h"
 #include "engine/assets/MathJson.h"
+#include "engine/math/Quaternion.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -17,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
 #include "game/levels/LevelLayout.h"
 #include "game/stickmen/Bullet.h"
 #include "game/stickmen/BulletBlock.h"
@@ -153,28 +155,54 @@ void AddTrail(GameObject& modelRoot, const Trail& trail) {
     particles.Prepare();  // its model first wakes mid-level, when a shot picks it
 }
 
-// One material per colour of the looks, shared by every copy of the template:
-// a copy per bullet made hundreds of materials of each colour at every load.
-// Nothing recolours one bullet's pieces on their own.
-using LookMaterials = std::map<uint32_t, engine::Material>;
+// What a copy of the template is built from, worked out once per template
+// rather than for each of the hundreds of pooled bullets at every load: one
+// material per colour of the looks, shared by every copy (a copy per bullet made
+// hundreds of materials of each colour; nothing recolours one bullet's pieces on
+// their own), and each piece's rotation from its angles.
+struct PreparedPiece {
+    MeshKind mesh;
+    Vector3 size;
+    Vector3 position;
+    engine::Quaternion rotation;
+    engine::Material* material;
+};
 
-std::shared_ptr<LookMaterials> MaterialsOf(const std::vector<ModelLook>& looks) {
-    auto materials = std::make_shared<LookMaterials>();
+struct PreparedLook {
+    const ModelLook* look;
+    std::vector<PreparedPiece> pieces;
+};
+
+struct BulletKit {
+    std::map<uint32_t, engine::Material> materials;
+    std::vector<PreparedLook> looks;
+};
+
+std::shared_ptr<const BulletKit> PrepareKit(const std::vector<ModelLook>& looks) {
+    auto kit = std::make_shared<BulletKit>();
     for (const ModelLook& look : looks)
-        for (const MeshPiece& p : look.parts) (*materials)[p.rgb].color = Color::FromRgb(p.rgb);
-    return materials;
+        for (const MeshPiece& p : look.parts) kit->materials[p.rgb].color = Color::FromRgb(p.rgb);
+    for (const ModelLook& look : looks) {
+        PreparedLook& prepared = kit->looks.emplace_back(PreparedLook{&look, {}});
+        for (const MeshPiece& p : look.parts)
+            prepared.pieces.push_back(
+                {p.mesh, p.size, p.position, engine::Quaternion::Euler(p.euler), &kit->materials.at(p.rgb)});
+    }
+    return kit;
 }
 
-BulletModel& BuildModel(const ModelLook& look, Transform& bullet, LookMaterials& materials) {
+BulletModel& BuildModel(const PreparedLook& prepared, Transform& bullet) {
+    const ModelLook& look = *prepared.look;
     // Off until a shot chooses it; the trail sits beside the mesh, not under it,
     // so hiding the mesh leaves the trail to fade.
     auto& root = GameObject::Create(Weapon::ToString(look.type), &bullet, false);
     auto& mesh = GameObject::Create("Model", &root.transform());
-    for (const MeshPiece& p : look.parts) {
+    mesh.transform().ReserveChildren(prepared.pieces.size());
+    for (const PreparedPiece& p : prepared.pieces) {
         auto& part = GameObject::Create("Piece", &mesh.transform());
         part.transform().SetLocalPosition(p.position);
-        part.transform().SetLocalEulerAngles(p.euler);
-        part.AddComponent<engine::MeshRenderer>(p.mesh, &materials.at(p.rgb)).meshScale = p.size;
+        part.transform().SetLocalRotation(p.rotation);
+        part.AddComponent<engine::MeshRenderer>(p.mesh, p.material).meshScale = p.size;
     }
     if (look.spin != Vector3{}) mesh.AddComponent<BulletSpin>().degreesPerSecond = look.spin;
     if (look.trail.rgb != 0) AddTrail(root, look.trail);
@@ -254,17 +282,19 @@ void BuildTarget(const PlacedObject& o, const TargetSettings& s, Transform& root
 }  // namespace
 
 engine::Template BulletTemplate() {
-    return {"Bullet", [materials = MaterialsOf(Looks())](Transform* parent) -> GameObject& {
+    return {"Bullet",
+            [kit = PrepareKit(Looks()), layer = engine::Layers::NameToLayer("Bullet")](Transform* parent) -> GameObject& {
                 auto& go = GameObject::Create("Bullet", parent);
-                SetLayerByName(go, "Bullet");
+                if (layer >= 0) go.SetLayer(layer);
                 auto& sphere = go.AddComponent<engine::SphereCollider>();
                 sphere.SetIsTrigger(true);
                 sphere.SetRadius(0.3f);
                 sphere.SetEnabled(false);  // on only while flying
                 auto& bullet = go.AddComponent<Bullet>();
                 bullet.col = &sphere;
-                for (const ModelLook& look : Looks())
-                    bullet.models[static_cast<int>(look.type)] = &BuildModel(look, go.transform(), *materials);
+                go.transform().ReserveChildren(kit->looks.size());
+                for (const PreparedLook& look : kit->looks)
+                    bullet.models[static_cast<int>(look.look->type)] = &BuildModel(look, go.transform());
                 return go;
             }};
 }
