@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string_view>
 
 #include "apps/stackshot/autoplay/Steering.h"
 #include "engine/runtime/Runtime.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIQuery.h"
 #include "game/core/StickmanData.h"
 #include "game/levels/LevelManager.h"
@@ -46,6 +48,37 @@ float Currency() {
 }
 
 double Now() { return engine::Runtime::Current().clock().time; }
+
+// The interface sits below the canvases at the top of the scenes: looking only
+// there skips the tens of thousands of pooled objects (bullets and their looks)
+// that a walk over whole scenes would visit.
+std::vector<engine::GameObject*> Canvases() {
+    std::vector<engine::GameObject*> out;
+    engine::SceneManager& scenes = engine::Runtime::Current().scenes();
+    for (int i = 0; i < scenes.sceneCount(); ++i)
+        for (engine::GameObject* root : scenes.GetSceneAt(i).GetRootGameObjects())
+            if (root->GetComponent<engine::Canvas>()) out.push_back(root);
+    return out;
+}
+
+// As engine::FindButton, below the canvases: an active button of that name wins
+// over an inactive one. Only when none is there are the whole scenes searched.
+engine::Button* FindPanelButton(std::string_view name) {
+    engine::Button* inactive = nullptr;
+    const auto search = [&](const auto& self, const engine::GameObject& go) -> engine::Button* {
+        if (go.name() == name)
+            if (auto* b = go.GetComponent<engine::Button>()) {
+                if (go.activeInHierarchy()) return b;
+                if (!inactive) inactive = b;
+            }
+        for (const engine::Transform* child : go.transform().children())
+            if (engine::Button* b = self(self, child->gameObject())) return b;
+        return nullptr;
+    };
+    for (engine::GameObject* canvas : Canvases())
+        if (engine::Button* b = search(search, *canvas)) return b;
+    return inactive ? inactive : engine::FindButton(name);
+}
 }  // namespace
 
 Autopilot::Autopilot(engine::Input& input, int levels, unsigned seed) : input_(input), levels_(std::max(1, levels)) {
@@ -133,7 +166,9 @@ void Autopilot::Shop() {
     if (wait_-- > 0) return;
     // The cheapest affordable track first; ties go to the one shown first.
     UpgradeButton* cheapest = nullptr;
-    for (UpgradeButton* b : engine::Runtime::Current().scenes().FindObjectsOfType<UpgradeButton>()) {
+    upgrades_.clear();
+    for (engine::GameObject* canvas : Canvases()) canvas->GetComponentsInChildren(upgrades_);
+    for (UpgradeButton* b : upgrades_) {
         UpgradePart* track = b->upgradePart;
         if (!track || !track->IsAvailable()) continue;
         if (!cheapest || track->CurrentPrice() < cheapest->upgradePart->CurrentPrice()) cheapest = b;
@@ -190,7 +225,7 @@ void Autopilot::Steer(float dt) {
 void Autopilot::LeavePanel() {
     // The panel's button is looked up once per run end: a walk over every object
     // each frame of the finish would cost more than the game's own step.
-    if (!panelButton_) panelButton_ = engine::FindButton(current_.won ? "ContinueButton" : "RestartButton");
+    if (!panelButton_) panelButton_ = FindPanelButton(current_.won ? "ContinueButton" : "RestartButton");
     engine::Button* button = panelButton_.Get();
     if (!button || !button->gameObject().activeInHierarchy()) return;
     if (wait_ < 0) wait_ = kPanelSettleFrames;

@@ -18,6 +18,10 @@ class Button;
 class Input;
 }  // namespace engine
 
+namespace stackshot {
+class UpgradeButton;
+}
+
 namespace stackshot::app {
 
 class Autopilot {
@@ -57,6 +61,7 @@ private:
     int planFrame_ = 0;
 
     engine::Ref<engine::Button> panelButton_;  // the ended run's panel button, once found
+    std::vector<UpgradeButton*> upgrades_;     // the shop's buttons, gathered anew at each look
 
     std::vector<LevelResult> results_;
     LevelResult current_;
