@@ -203,7 +203,7 @@ void Autopilot::Steer(float dt) {
         if (auto* stats = PlayerStats::Instance()) view.fireRange = stats->FireRange();
         if (track_.Stale()) track_.Gather();
         track_.Read(features_, at.z - kLookBehind, at.z + kLookAhead);
-        lane_ = ChooseLane(view, features_, jitter_);
+        lane_ = lanes_.Choose(view, features_, jitter_);
     }
     const SlideMovement* m = player->SlideMovement();
     const float sensitivity = m && m->sensitivity > 0 ? m->sensitivity : 1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/stackshot/autoplay/LevelResults.h"
+#include "apps/stackshot/autoplay/Steering.h"
 #include "apps/stackshot/autoplay/TrackFeatures.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Object.h"
@@ -57,6 +58,7 @@ private:
     engine::Vector2 pointer_{};
     TrackMap track_;  // gathered as each run starts
     std::vector<Feature> features_;
+    LaneChooser lanes_;
     float lane_ = 0;
     int planFrame_ = 0;
 

@@ -17,6 +17,23 @@ struct SteeringView {
     float minX = -4.2f, maxX = 4.2f;
 };
 
-float ChooseLane(const SteeringView& view, const std::vector<Feature>& features, float jitter);
+class LaneChooser {
+public:
+    LaneChooser();
+    float Choose(const SteeringView& view, const std::vector<Feature>& features, float jitter);
+
+private:
+    // What a feature adds to a lane that crosses (touch) or points at (aim) it,
+    // worked out once per choice instead of once per lane; features that no lane
+    // could count are left out. The sums are the same, term by term.
+    struct Term {
+        Feature::Kind kind;
+        float xMin, xMax;  // touch: the feature's sides; aim: widened by the aim's slack
+        bool onlyInReach;  // a good thing counts only if the lane is reached in time
+        float reach;       // how far from the runner's x the lane may be, then
+        float add;
+    };
+    std::vector<Term> terms_;  // reused, so a choice allocates nothing
+};
 
 }  // namespace stackshot::app
