@@ -193,10 +193,11 @@ std::shared_ptr<const BulletKit> PrepareKit(const std::vector<ModelLook>& looks)
 
 BulletModel& BuildModel(const PreparedLook& prepared, Transform& bullet) {
     const ModelLook& look = *prepared.look;
-    // Off until a shot chooses it; the trail sits beside the mesh, not under it,
-    // so hiding the mesh leaves the trail to fade.
+    // Off until a shot chooses it. A trail sits beside the mesh, not under it, so
+    // hiding the mesh leaves the trail to fade; a look without one is its own mesh
+    // (one object less in each of the hundreds of pooled bullets a load builds).
     auto& root = GameObject::Create(Weapon::ToString(look.type), &bullet, false);
-    auto& mesh = GameObject::Create("Model", &root.transform());
+    auto& mesh = look.trail.rgb != 0 ? GameObject::Create("Model", &root.transform()) : root;
     mesh.transform().ReserveChildren(prepared.pieces.size());
     for (const PreparedPiece& p : prepared.pieces) {
         auto& part = GameObject::Create("Piece", &mesh.transform());
