@@ -58,6 +58,14 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// One measured step, kept out of line so that a profiler can take these steps
+// alone: valgrind --tool=callgrind --toggle-collect='*MeasuredStep*'.
+[[gnu::noinline]] long MeasuredStep(engine::Runtime& rt, float dt) {
+    test::AllocationScope counted;
+    rt.Step(dt);
+    return counted.count();
+}
+
 // Writes through `buffer` line by line, so the next step starts with a cold cache.
 void Evict(std::vector<unsigned char>& buffer) {
     for (size_t i = 0; i < buffer.size(); i += 64) buffer[i] = static_cast<unsigned char>(buffer[i] + 1);
@@ -102,9 +110,7 @@ ByTower PlayRound(const char* argv0, int levels, int firstMeasured, std::vector<
             long allocations = 0;
             const auto t0 = Clock::now();
             if (measured) {
-                test::AllocationScope counted;
-                rt.Step(dt);
-                allocations = counted.count();
+                allocations = MeasuredStep(rt, dt);
             } else {
                 rt.Step(dt);
             }
