@@ -3,15 +3,15 @@
 // Boxes are axis-aligned in world space (a rotated box becomes the box around it);
 // spheres are exact. Every comparison is inclusive, so touching counts.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
-
-class Transform;
 
 struct Aabb {
     Vector3 min, max;
@@ -38,10 +38,55 @@ struct Pose {
     Quaternion rotation;
     Vector3 scale{1, 1, 1};
 };
-Pose WorldPose(const Transform& t);
+// The transform keeps its world pose between changes.
+inline Pose WorldPose(const Transform& t) {
+    const Transform::WorldValues& w = t.world();
+    return {w.position, w.rotation, w.scale};
+}
 
-WorldShape BoxShape(const Pose& pose, Vector3 center, Vector3 size);
-WorldShape SphereShape(const Pose& pose, Vector3 center, float radius);
+// Inline: every moved collider takes its shape again each step.
+namespace shapedetail {
+// A point given in the object's local space, in world space.
+inline Vector3 PointAt(const Pose& pose, Vector3 local) {
+    if (local == Vector3::Zero()) return pose.position;  // the usual centre: no rotation needed
+    return pose.position + pose.rotation * Vector3::Scale(pose.scale, local);
+}
+}  // namespace shapedetail
+
+inline WorldShape BoxShape(const Pose& pose, Vector3 center, Vector3 size) {
+    const Quaternion& q = pose.rotation;
+    Vector3 c = shapedetail::PointAt(pose, center);
+    Vector3 h = Vector3::Scale(pose.scale, size) * 0.5f;
+    h = {std::fabs(h.x), std::fabs(h.y), std::fabs(h.z)};
+    if (!(q == Quaternion::Identity())) {
+        // Half extents of the rotated box: |R| times the local half extents.
+        float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+        float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z, wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+        float m00 = 1 - 2 * (yy + zz), m01 = 2 * (xy - wz), m02 = 2 * (xz + wy);
+        float m10 = 2 * (xy + wz), m11 = 1 - 2 * (xx + zz), m12 = 2 * (yz - wx);
+        float m20 = 2 * (xz - wy), m21 = 2 * (yz + wx), m22 = 1 - 2 * (xx + yy);
+        h = {std::fabs(m00) * h.x + std::fabs(m01) * h.y + std::fabs(m02) * h.z,
+             std::fabs(m10) * h.x + std::fabs(m11) * h.y + std::fabs(m12) * h.z,
+             std::fabs(m20) * h.x + std::fabs(m21) * h.y + std::fabs(m22) * h.z};
+    }
+    WorldShape s;
+    s.box = {c - h, c + h};
+    s.center = c;
+    s.kind = ShapeKind::Box;
+    return s;
+}
+
+inline WorldShape SphereShape(const Pose& pose, Vector3 center, float radius) {
+    Vector3 c = shapedetail::PointAt(pose, center);
+    float k = std::max({std::fabs(pose.scale.x), std::fabs(pose.scale.y), std::fabs(pose.scale.z)});
+    float r = std::fabs(radius) * k;
+    WorldShape s;
+    s.box = {c - Vector3{r, r, r}, c + Vector3{r, r, r}};
+    s.center = c;
+    s.radius = r;
+    s.kind = ShapeKind::Sphere;
+    return s;
+}
 
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b);
 bool SphereOverlaps(Vector3 center, float radius, const WorldShape& s);

@@ -41,6 +41,14 @@ public:
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
     Vector3 lossyScale() const;
+    // The three world values at once, for readers that need them all (one look at
+    // the kept pose instead of three).
+    struct WorldValues {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    const WorldValues& world() const { return World(); }
 
     Vector3 forward() const { return rotation() * Vector3::Forward(); }
     Vector3 right() const { return rotation() * Vector3::Right(); }
@@ -105,11 +113,6 @@ private:
     // A stale transform has only stale transforms below it, so marking stops at
     // the first one already marked.
     void MarkWorldStale();
-    struct WorldValues {
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-    };
     const WorldValues& World() const {
         if (worldStale_) RefreshWorld();
         return world_;
