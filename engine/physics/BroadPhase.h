@@ -61,10 +61,11 @@ public:
     // Each entry whose box overlaps q.
     template <class F>
     void Query(const Aabb& q, F&& f) const;
-    // Entries the ray may cross within [0, limit], nearest settled ones first;
-    // `visit(entry, limit)` may shorten limit, which ends the walk sooner.
-    template <class F>
-    void RayWalk(const Ray& ray, float& limit, F&& visit) const;
+    // Entries the ray may cross within [0, limit], nearest settled ones first, of
+    // those whose owner's bits pass `accept(meta)`; `visit(entry, limit)` may shorten
+    // limit, which ends the walk sooner.
+    template <class A, class F>
+    void RayWalk(const Ray& ray, float& limit, A&& accept, F&& visit) const;
 
 private:
     enum class Tier : uint8_t { None, Settled, Wide, Moving };
@@ -239,8 +240,8 @@ void BroadPhase::Query(const Aabb& q, F&& f) const {
         if (Overlaps(e.box, q)) f(e);
 }
 
-template <class F>
-void BroadPhase::RayWalk(const Ray& ray, float& limit, F&& visit) const {
+template <class A, class F>
+void BroadPhase::RayWalk(const Ray& ray, float& limit, A&& accept, F&& visit) const {
     const float oz = ray.origin.z, dz = ray.dir.z;
     // z reached at the current limit; a ray across the track (dz == 0) stays at oz.
     auto reach = [&] { return dz == 0.0f ? oz : oz + dz * limit; };
@@ -251,7 +252,7 @@ void BroadPhase::RayWalk(const Ray& ray, float& limit, F&& visit) const {
                 k += kBlock;
                 continue;
             }
-            if (settled_[k].id != kDead) visit(settled_[k], limit);
+            if (settled_[k].id != kDead && accept(settled_[k].meta)) visit(settled_[k], limit);
             ++k;
         }
     } else {
@@ -264,11 +265,13 @@ void BroadPhase::RayWalk(const Ray& ray, float& limit, F&& visit) const {
                 k -= kBlock - 1;
                 continue;
             }
-            if (settled_[k].id != kDead) visit(settled_[k], limit);
+            if (settled_[k].id != kDead && accept(settled_[k].meta)) visit(settled_[k], limit);
         }
     }
-    for (const Entry& e : wide_) visit(e, limit);
-    for (const Entry& e : moving_) visit(e, limit);
+    for (const Entry& e : wide_)
+        if (accept(e.meta)) visit(e, limit);
+    for (const Entry& e : moving_)
+        if (accept(e.meta)) visit(e, limit);
 }
 
 }  // namespace engine

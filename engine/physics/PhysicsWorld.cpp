@@ -10,11 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr uint32_t kLayerBits = 0xffu;  // 255: a layer outside 0..31, which collides with nothing
-constexpr uint32_t kTriggerBit = 1u << 8;
-constexpr uint32_t kSphereBit = 1u << 9;
-constexpr uint32_t kBodyBit = 1u << 10;  // moves with a Rigidbody: may touch solids
-
 uintptr_t ChainOf(const Transform& t) {
     uintptr_t h = 0;
     for (const Transform* p = t.parent(); p; p = p->parent()) h = h * 1000003u ^ reinterpret_cast<uintptr_t>(p);
@@ -180,14 +175,24 @@ void PhysicsWorld::Refresh() {
         if (!covered) RefreshBelow(*t);
     }
     Transform::ClearJournal();
+    // The journal was the current runtime's: its layers are seen only if that is ours.
+    layerChangesSeen_ = &Runtime::Current() == runtime_ ? Transform::layerChanges() : kLayersUnseen;
 }
 
+// The counts on each transform say where the colliders are: the components are
+// looked at only on objects that have one, children only when some are below.
 void PhysicsWorld::RefreshBelow(const Transform& t) {
     const GameObject& go = t.gameObject();
     if (t.collidersBelow() == 0 || !go.activeInHierarchy()) return;
-    for (const auto& c : go.components())
-        if (Collider* collider = c->AsCollider(); collider && collider->world_ == this) Reshape(collider->slot_);
-    for (const Transform* child : t.children()) RefreshBelow(*child);
+    uint32_t here = t.collidersHere();
+    for (size_t i = 0; here > 0 && i < go.components().size(); ++i)
+        if (Collider* collider = go.components()[i]->AsCollider(); collider && collider->world_ == this) {
+            Reshape(collider->slot_);
+            --here;
+        }
+    if (t.collidersBelow() == t.collidersHere()) return;
+    for (const Transform* child : t.children())
+        if (child->collidersBelow() > 0) RefreshBelow(*child);
 }
 
 void PhysicsWorld::Reshape(uint32_t id) {
@@ -243,6 +248,16 @@ bool PhysicsWorld::PassesQuery(uint32_t id, LayerMask mask, bool hitTriggers) co
     return mask.Contains(s.go->layer()) && (hitTriggers || !s.collider->isTrigger());
 }
 
+// The same question asked of the broad phase's copy of the bits, so that a walk
+// passes over the others without a look at their shapes. The copy is current when
+// every layer change has been seen by a refresh (trigger flags are taken at once);
+// otherwise every entry may pass, and PassesQuery decides.
+PhysicsWorld::MetaFilter PhysicsWorld::QueryFilter(LayerMask mask, bool hitTriggers) const {
+    if (!Runtime::HasCurrent() || &Runtime::Current() != runtime_ || layerChangesSeen_ != Transform::layerChanges())
+        return {true, 0, 0};
+    return {false, mask.value, hitTriggers ? 0u : kTriggerBit};
+}
+
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, LayerMask mask,
                            bool hitTriggers) const {
     float length = direction.Magnitude();
@@ -252,7 +267,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     bool found = false;
     RayContact best{};
     Collider* bestCollider = nullptr;
-    broad_.RayWalk(ray, limit, [&](const BroadPhase::Entry& e, float& lim) {
+    broad_.RayWalk(ray, limit, QueryFilter(mask, hitTriggers), [&](const BroadPhase::Entry& e, float& lim) {
         // Boxes take the inline test; the rest of the work is for the rare hit.
         RayContact c;
         float enter, exit;
@@ -284,7 +299,7 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
     if (!(length > 0.0f) || !(maxDistance >= 0.0f)) return 0;
     const Ray ray = Ray::Through(origin, direction / length);
     float limit = maxDistance;
-    broad_.RayWalk(ray, limit, [&](const BroadPhase::Entry& e, float& lim) {
+    broad_.RayWalk(ray, limit, QueryFilter(mask, hitTriggers), [&](const BroadPhase::Entry& e, float& lim) {
         RayContact c;
         if (RayHits(slots_[e.id].shape, ray, lim, c) && PassesQuery(e.id, mask, hitTriggers))
             out.push_back({slots_[e.id].collider, ray.origin + ray.dir * c.t, c.normal, c.t});

@@ -113,6 +113,12 @@ private:
         const GameObject* go;
         uint32_t id;
     };
+    // The owner's bits of a broad-phase entry (Meta).
+    static constexpr uint32_t kLayerBits = 0xffu;  // 255: a layer outside 0..31, which collides with nothing
+    static constexpr uint32_t kTriggerBit = 1u << 8;
+    static constexpr uint32_t kSphereBit = 1u << 9;
+    static constexpr uint32_t kBodyBit = 1u << 10;  // moves with a Rigidbody: may touch solids
+
     enum class Kind : uint8_t { Enter, Stay, Exit };
     enum class State : uint8_t { Pending, Delivered, Closed };
     struct Event {
@@ -140,6 +146,18 @@ private:
     uint32_t Meta(uint32_t id) const;
     uint64_t Accept(const BroadPhase::Entry& a, const BroadPhase::Entry& b);  // a pair key or kNoKey
     bool PassesQuery(uint32_t id, LayerMask mask, bool hitTriggers) const;
+    // Passes the broad phase's bits of a collider that may pass a query; all when
+    // they are not known to be current.
+    struct MetaFilter {
+        bool all;           // every entry passes
+        uint32_t layers;    // the query's mask
+        uint32_t excluded;  // bits that fail it
+        bool operator()(uint32_t meta) const {
+            const uint32_t layer = meta & kLayerBits;
+            return all || (layer < 32 && ((layers >> layer) & 1u) && !(meta & excluded));
+        }
+    };
+    MetaFilter QueryFilter(LayerMask mask, bool hitTriggers) const;
 
     // Contacts (PhysicsContacts.cpp).
     void FindContacts();
@@ -168,7 +186,9 @@ private:
     std::vector<Collider*> bodyScratch_;
     uint32_t step_ = 0;
     bool stepping_ = false;
-    bool fullPass_ = false;  // layer rules changed: every settled pair is looked at again
+    bool fullPass_ = false;                           // layer rules changed: every settled pair is looked at again
+    static constexpr uint64_t kLayersUnseen = ~0ull;  // a count never reached
+    uint64_t layerChangesSeen_ = kLayersUnseen;       // Transform::layerChanges() at the last refresh
 
     // Pair keys: (smaller id << 32) | larger id. Sorted vectors, reused every step.
     std::vector<uint64_t> contacts_;  // pairs in contact now

@@ -41,7 +41,7 @@ public:
     void SetLayer(int layer) {
         if (layer_ == layer) return;
         layer_ = layer;
-        transform_.Touch();
+        transform_.LayerChanged();
     }
 
     Transform& transform() { return transform_; }

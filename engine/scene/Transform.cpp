@@ -40,7 +40,14 @@ void Transform::ClearJournal() {
     changed.clear();
 }
 
+uint64_t Transform::layerChanges() { return Runtime::Current().transforms().layerChanges; }
+
 void Transform::CountColliders(int delta) {
+    collidersHere_ += static_cast<uint32_t>(delta);
+    CountBelow(delta);
+}
+
+void Transform::CountBelow(int delta) {
     for (Transform* t = this; t; t = t->parent_) t->collidersBelow_ += static_cast<uint32_t>(delta);
 }
 
@@ -137,7 +144,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::unique_ptr<GameObject> owned;
     const uint32_t colliders = collidersBelow_;
     if (parent_) {
-        if (colliders) parent_->CountColliders(-static_cast<int>(colliders));
+        if (colliders) parent_->CountBelow(-static_cast<int>(colliders));
         auto& kids = parent_->children_;
         kids.erase(std::remove(kids.begin(), kids.end(), this), kids.end());
         auto& list = parent_->owner_->ownedChildren_;
@@ -154,7 +161,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     Touch();
     if (parent) {
-        if (colliders) parent->CountColliders(static_cast<int>(colliders));
+        if (colliders) parent->CountBelow(static_cast<int>(colliders));
         parent->children_.push_back(this);
         parent->owner_->ownedChildren_.push_back(std::move(owned));
         if (parent->owner_->scene() != owner_->scene()) ReassignScene(parent->owner_->scene());

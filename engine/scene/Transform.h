@@ -99,7 +99,13 @@ public:
     // world keeps the count (CountColliders on this transform and every parent) and
     // reparenting carries it along, so walks for colliders skip empty subtrees.
     uint32_t collidersBelow() const { return collidersBelow_; }
+    // Of those, the ones on this object itself.
+    uint32_t collidersHere() const { return collidersHere_; }
     void CountColliders(int delta);
+
+    // How many times an object of the current runtime took a new layer. A reader
+    // that keeps layers (physics) knows from it whether any may have changed.
+    static uint64_t layerChanges();
 
 private:
     friend class GameObject;
@@ -110,6 +116,11 @@ private:
         if (!journaled_) Enlist();
     }
     void Enlist();
+    void CountBelow(int delta);  // collidersBelow on this and every parent
+    void LayerChanged() {
+        ++journal_->layerChanges;
+        Touch();
+    }
     // A stale transform has only stale transforms below it, so marking stops at
     // the first one already marked.
     void MarkWorldStale();
@@ -137,6 +148,7 @@ private:
     mutable bool worldStale_ = true;
     uint32_t journalIndex_ = 0;
     uint32_t collidersBelow_ = 0;
+    uint32_t collidersHere_ = 0;
     mutable WorldValues world_;
 };
 

@@ -1,6 +1,7 @@
 // Physics looks again at a collider whenever it or any parent moved, however the
 // hierarchy around it changed before the move (the step skips subtrees without
 // colliders and walks each moved subtree once).
+#include <algorithm>
 #include <functional>
 
 #include "tests/engine/physics/PhysicsScene.h"
@@ -89,6 +90,25 @@ TEST_F(MovedSubtree, AColliderThatLeftAParentNoLongerMovesWithItAndOneThatJoined
     p.transform().SetPosition({0, 0, -5});
     Step();
     EXPECT_EQ(Take(), (Calls{"a.Enter(b)", "b.Enter(a)"}));
+}
+
+// Colliders on the moved object itself, several on one object, and one below an
+// object without any: each is looked at again.
+TEST_F(MovedSubtree, EveryColliderOnAndBelowAMovedObjectIsSeen) {
+    Box("a", {0, 0, 0}, {8, 1, 1});
+    auto& p = Box("p", {0, 0, 5}).gameObject();
+    auto& c = Box("c", {3, 0, 5}, {1, 1, 1}, true, &p).gameObject();
+    c.AddComponent<SphereCollider>().SetIsTrigger(true);
+    auto& empty = GameObject::Create("empty", &p.transform());
+    Box("g", {-3, 0, 5}, {1, 1, 1}, true, &empty);
+    Settle();
+    ASSERT_TRUE(Take().empty());
+    p.transform().SetPosition({0, 0, 0});
+    Step();
+    Calls calls = Take();
+    std::sort(calls.begin(), calls.end());
+    EXPECT_EQ(calls, (Calls{"a.Enter(c)", "a.Enter(c)", "a.Enter(g)", "a.Enter(p)", "c.Enter(a)", "c.Enter(a)", "g.Enter(a)",
+                            "p.Enter(a)"}));
 }
 
 }  // namespace stackshot::test

@@ -138,4 +138,41 @@ TEST(PhysicsQueries, QueriesSeeMovesOfTheLastStepOrAfterASync) {
     EXPECT_FLOAT_EQ(hit.distance, 7.5f);
 }
 
+// A new layer counts for queries at once, before the next step looks at it, and
+// after it.
+TEST(PhysicsQueries, QueriesSeeANewLayerAtOnce) {
+    for (bool settled : {false, true}) {
+        SCOPED_TRACE(settled ? "settled" : "just made");
+        PhysicsScene s;
+        GameObject& near = s.Box("near", {0, 0, 5}, {1, 1, 1}, false).gameObject();
+        GameObject& far = s.Box("far", {0, 0, 10}, {1, 1, 1}, false).gameObject();
+        far.SetLayer(8);
+        if (settled) s.Settle();
+        near.SetLayer(8);  // into the mask
+        far.SetLayer(0);   // out of it
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, kInf, hit, LayerMask::Of(8)));
+        EXPECT_EQ(NameOf(hit.collider), "near");
+        near.SetLayer(0);
+        EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, kInf, hit, LayerMask::Of(8)));
+        far.SetLayer(8);
+        s.Step();
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, kInf, hit, LayerMask::Of(8)));
+        EXPECT_EQ(NameOf(hit.collider), "far");
+    }
+}
+
+// The same from a world whose runtime is not the current one (a host that drives
+// two): the other runtime's count of layer changes says nothing about this one.
+TEST(PhysicsQueries, AWorldSeesItsNewLayersWhicheverRuntimeIsCurrent) {
+    PhysicsScene s;
+    GameObject& near = s.Box("near", {0, 0, 5}, {1, 1, 1}, false).gameObject();
+    s.Settle();
+    near.SetLayer(8);
+    Runtime other;  // current from now on, with as many layer changes as s had at its last step
+    RaycastHit hit;
+    ASSERT_TRUE(s.world().Raycast({0, 0, 0}, {0, 0, 1}, kInf, hit, LayerMask::Of(8), true));
+    EXPECT_EQ(NameOf(hit.collider), "near");
+}
+
 }  // namespace stackshot::test
