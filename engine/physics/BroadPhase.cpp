@@ -19,14 +19,7 @@ void BroadPhase::Reserve(size_t count) {
         if (tier->capacity() < count) tier->reserve(count);
 }
 
-void BroadPhase::Update(uint32_t id, const Aabb& box, uint32_t meta, uint32_t step) {
-    Where& w = where_[id];
-    w.lastMoved = step;
-    if (w.tier == Tier::Moving) {
-        moving_[w.index].box = box;
-        moving_[w.index].meta = meta;
-        return;
-    }
+void BroadPhase::Rejoin(uint32_t id, const Aabb& box, uint32_t meta) {
     Detach(id);
     PushMoving(id, box, meta);
 }

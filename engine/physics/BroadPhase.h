@@ -44,7 +44,13 @@ public:
     void Insert(uint32_t id, const Aabb& box, uint32_t meta, uint32_t step);
     // Room for ids below `count`, so that inserting them later allocates nothing.
     void Reserve(size_t count);
-    void Update(uint32_t id, const Aabb& box, uint32_t meta, uint32_t step);
+    void Update(uint32_t id, const Aabb& box, uint32_t meta, uint32_t step) {
+        Where& w = where_[id];
+        w.lastMoved = step;
+        if (w.tier != Tier::Moving) return Rejoin(id, box, meta);
+        moving_[w.index].box = box;  // the usual case, inline: what moves keeps moving
+        moving_[w.index].meta = meta;
+    }
     void Erase(uint32_t id);
     bool IsMoving(uint32_t id) const { return where_[id].tier == Tier::Moving; }
 
@@ -82,6 +88,7 @@ private:
     static constexpr uint32_t kDead = 0xffffffffu;
 
     void Detach(uint32_t id);
+    void Rejoin(uint32_t id, const Aabb& box, uint32_t meta);  // back to the moving tier
     void PushMoving(uint32_t id, const Aabb& box, uint32_t meta);
     void SortMoving();
     void SettleStill(uint32_t step);
