@@ -55,16 +55,19 @@ void BroadPhase::Detach(uint32_t id) {
     w.tier = Tier::None;
 }
 
-void BroadPhase::Prepare(uint32_t step) {
+void BroadPhase::Settle(uint32_t step) {
     SettleStill(step);
     if (!settling_.empty() || dead_ * 8 > settled_.size()) Rebuild();
-    SortMoving();
 }
 
 void BroadPhase::SettleStill(uint32_t step) {
     settling_.clear();
-    size_t out = 0;
-    for (size_t i = 0; i < moving_.size(); ++i) {
+    // Most steps nothing settles (what moves keeps moving): until the first entry
+    // that does, the tier stays as it is.
+    size_t first = 0;
+    while (first < moving_.size() && step - where_[moving_[first].id].lastMoved < kSettleSteps) ++first;
+    size_t out = first;
+    for (size_t i = first; i < moving_.size(); ++i) {
         const Entry& e = moving_[i];
         Where& w = where_[e.id];
         if (step - w.lastMoved >= kSettleSteps) {
@@ -122,9 +125,10 @@ void BroadPhase::SortMoving() {
         std::sort(moving_.begin(), moving_.end(), GroupThenMinZLess);
     } else {
         for (size_t i = 1; i < moving_.size(); ++i) {
+            if (!MovingLess(moving_[i], moving_[i - 1])) continue;
             Entry e = moving_[i];
             size_t j = i;
-            for (; j > 0 && GroupThenMinZLess(e, moving_[j - 1]); --j) moving_[j] = moving_[j - 1];
+            for (; j > 0 && MovingLess(e, moving_[j - 1]); --j) moving_[j] = moving_[j - 1];
             moving_[j] = e;
         }
     }

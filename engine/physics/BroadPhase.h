@@ -9,9 +9,10 @@
 //            whole runs it passes beside.
 //   wide     settled, but longer in z than kWideZ: kept apart so that one long
 //            collider (a finish field) does not lengthen every walk; tested one by one.
-//   moving   moved recently, or new: sorted by (group, min z) each step (insertion
-//            sort, as the order barely changes), swept group against group where the
-//            owner says two groups may meet, and searched against the settled ones.
+//   moving   moved recently, or new: sorted by group each step, and by min z within
+//            the groups that may meet a group present (insertion sort, as the order
+//            barely changes), swept group against group where the owner says two
+//            groups may meet, and searched against the settled ones.
 //            Groups keep a volley of bullets, all at one z and on a layer that
 //            ignores itself, from costing a test per pair of bullets.
 // Pairs of two settled colliders are never looked for in a step: they cannot have
@@ -54,8 +55,10 @@ public:
     void Erase(uint32_t id);
     bool IsMoving(uint32_t id) const { return where_[id].tier == Tier::Moving; }
 
-    // Start of a step: colliders still for kSettleSteps steps settle; the moving tier is sorted.
-    void Prepare(uint32_t step);
+    // Start of a step: colliders still for kSettleSteps steps settle; the moving tier
+    // is sorted. meet(groupA, groupB) as for ForEachMovingPair.
+    template <class Meet>
+    void Prepare(uint32_t step, Meet&& meet);
 
     // Each pair of overlapping boxes with at least one moving member, once; pairs of
     // two moving entries only when meet(groupA, groupB).
@@ -86,17 +89,29 @@ private:
         size_t begin, end;
     };
     static constexpr uint32_t kDead = 0xffffffffu;
+    struct GroupSet {  // of the 256 groups
+        std::array<uint64_t, 4> bits{};
+        bool Has(uint32_t g) const { return (bits[g >> 6] >> (g & 63)) & 1u; }
+        void Add(uint32_t g) { bits[g >> 6] |= uint64_t{1} << (g & 63); }
+    };
 
     void Detach(uint32_t id);
     void Rejoin(uint32_t id, const Aabb& box, uint32_t meta);  // back to the moving tier
     void PushMoving(uint32_t id, const Aabb& box, uint32_t meta);
     void SortMoving();
     void SettleStill(uint32_t step);
-    void Rebuild();  // merges settling_ into settled_, drops tombstones, bounds the blocks
+    void Settle(uint32_t step);  // SettleStill, then Rebuild when anything settled or died
+    void Rebuild();              // merges settling_ into settled_, drops tombstones, bounds the blocks
 
     static bool MinZLess(const Entry& a, const Entry& b) { return a.box.min.z < b.box.min.z; }
     static bool GroupThenMinZLess(const Entry& a, const Entry& b) {
         return a.group() != b.group() ? a.group() < b.group() : a.box.min.z < b.box.min.z;
+    }
+    // The order the moving tier is kept in: by group, then by min z only where the
+    // group is swept (zOrdered_); entries of other groups keep their order.
+    bool MovingLess(const Entry& a, const Entry& b) const {
+        if (a.group() != b.group()) return a.group() < b.group();
+        return zOrdered_.Has(a.group()) && a.box.min.z < b.box.min.z;
     }
     // First settled entry whose box may reach z (min z >= z - maxExtent); the second
     // form gallops out from a guess, as a moving collider's answer changes little.
@@ -122,9 +137,29 @@ private:
     float maxExtent_ = 0;          // of the settled tier, an upper bound
     size_t dead_ = 0;
     size_t newcomers_ = 0;  // entries that joined the moving tier since the last sort
+    GroupSet zOrdered_;     // the groups that may meet a group in the moving tier
 };
 
 // ---- templates ----
+
+template <class Meet>
+void BroadPhase::Prepare(uint32_t step, Meet&& meet) {
+    Settle(step);
+    GroupSet present;
+    std::array<uint8_t, 256> groups;  // those present, each once
+    size_t count = 0;
+    for (const Entry& e : moving_)
+        if (!present.Has(e.group())) {
+            present.Add(e.group());
+            groups[count++] = static_cast<uint8_t>(e.group());
+        }
+    zOrdered_ = {};
+    for (size_t i = 0; i < count; ++i)
+        for (size_t j = 0; j < count && !zOrdered_.Has(groups[i]); ++j)
+            if (meet(uint32_t{groups[i]}, uint32_t{groups[j]}) || meet(uint32_t{groups[j]}, uint32_t{groups[i]}))
+                zOrdered_.Add(groups[i]);
+    SortMoving();
+}
 
 inline size_t BroadPhase::FirstReaching(float z) const {
     float from = z - maxExtent_;

@@ -152,7 +152,7 @@ void PhysicsWorld::Step(float dt) {
     ++step_;
     for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->Integrate(settings, dt);
     Refresh();
-    broad_.Prepare(step_);
+    broad_.Prepare(step_, [this](uint32_t a, uint32_t b) { return layers_.Collides(int(a), int(b)); });
     FindContacts();
     Diff();
     Dispatch();
