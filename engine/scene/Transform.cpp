@@ -92,6 +92,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const WorldValues& w = World();
     Vector3 v = w.rotation.Inverse() * (world - w.position);
     const Vector3& s = w.scale;
+    if (s == Vector3::One()) return v;  // times 1 on each axis: the same bits
     return {v.x * SafeInverse(s.x), v.y * SafeInverse(s.y), v.z * SafeInverse(s.z)};
 }
 
