@@ -25,7 +25,14 @@ Runtime::~Runtime() {
     Runtime* outer = g_current;
     g_current = this;
     scenes_.UnloadAll();
-    while (!services_.empty()) services_.pop_back();
+    // Each service goes once it is out of the list, so that one it looks up as it
+    // goes is found there, or made again and gone next.
+    while (!services_.empty()) {
+        serviceCache_.fill({});
+        std::unique_ptr<ServiceBase> last = std::move(services_.back().second);
+        services_.pop_back();
+        last.reset();
+    }
     // Leaves the registry wherever it stands in it, so that no runtime is left
     // pointing at this one, whatever order the runtimes go in.
     if (newer_) newer_->older_ = older_;

@@ -15,6 +15,7 @@
 //   7. SceneLoads     finished asynchronous scene loads report; deferred destroys happen
 //   8. Render         rendering (hook), then EndOfFrame hooks (end-of-frame sequences)
 // Components are dispatched in the order they were enabled.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,8 +69,15 @@ public:
     template <class T>
     T& Service() {
         static const char tag = 0;
+        // Looked up many times a frame: the last answer for each slot of the cache
+        // first, then the list.
+        ServiceCacheEntry& cached = serviceCache_[ServiceSlot(&tag)];
+        if (cached.tag == &tag) return *static_cast<T*>(cached.service);
         for (auto& s : services_)
-            if (s.first == &tag) return *static_cast<T*>(s.second->get());
+            if (s.first == &tag) {
+                cached = {&tag, s.second->get()};
+                return *static_cast<T*>(cached.service);
+            }
         // Built while this runtime is current, so a service that joins the frame
         // through hooks joins this runtime's frame.
         CurrentScope scope(this);
@@ -116,6 +124,17 @@ private:
         void* get() override { return &value; }
     };
     std::vector<std::pair<const void*, std::unique_ptr<ServiceBase>>> services_;
+    struct ServiceCacheEntry {
+        const void* tag = nullptr;
+        void* service = nullptr;
+    };
+    static constexpr int kServiceCacheBits = 5;
+    static size_t ServiceSlot(const void* tag) {  // the top bits of a multiplicative hash
+        const uint64_t a = reinterpret_cast<uintptr_t>(tag);
+        return static_cast<size_t>((a * 0x9E3779B97F4A7C15ull) >> (64 - kServiceCacheBits));
+    }
+    // Services live until the runtime ends; its end empties this before each one goes.
+    std::array<ServiceCacheEntry, size_t{1} << kServiceCacheBits> serviceCache_{};
 
     struct Hook {
         HookId id;
