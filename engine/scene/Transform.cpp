@@ -53,8 +53,10 @@ void Transform::CountBelow(int delta) {
 
 void Transform::MarkWorldStale() {
     worldStale_ = true;
+    if (childrenStale_) return;  // nothing below was read since: a moving bullet's models
     for (Transform* child : children_)
         if (!child->worldStale_) child->MarkWorldStale();
+    childrenStale_ = true;
 }
 
 // From the parent's kept pose: the same products, in the same order, as a walk
@@ -69,6 +71,7 @@ void Transform::RefreshWorld() const {
         world_.scale = Vector3::Scale(p.scale, localScale_);
     }
     worldStale_ = false;
+    if (parent_) parent_->childrenStale_ = false;
 }
 
 Vector3 Transform::position() const { return parent_ ? World().position : localPosition_; }
@@ -164,6 +167,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         if (colliders) parent->CountBelow(static_cast<int>(colliders));
         parent->children_.push_back(this);
+        parent->childrenStale_ = false;
         parent->owner_->ownedChildren_.push_back(std::move(owned));
         if (parent->owner_->scene() != owner_->scene()) ReassignScene(parent->owner_->scene());
     } else {

@@ -146,6 +146,9 @@ private:
     Vector3 localScale_{1, 1, 1};
     bool journaled_ = false;
     mutable bool worldStale_ = true;
+    // Every child is stale (a new child is made stale; one that works its pose
+    // out again clears this on its parent), so marking need not look at them.
+    mutable bool childrenStale_ = false;
     uint32_t journalIndex_ = 0;
     uint32_t collidersBelow_ = 0;
     uint32_t collidersHere_ = 0;
