@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "game/ui/Countdown.h"
+#include "game/core/Countdown.h"
 
 namespace engine {
 class Text;

@@ -4,7 +4,7 @@
 // until the panel is switched off, whichever comes first).
 #include "engine/base/ListenerList.h"
 #include "engine/scene/Component.h"
-#include "game/ui/Countdown.h"
+#include "game/core/Countdown.h"
 
 namespace engine {
 class GameObject;

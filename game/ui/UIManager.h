@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/core/MonoSingleton.h"
-#include "game/ui/Countdown.h"
+#include "game/core/Countdown.h"
 #include "game/ui/PanelBase.h"
 
 namespace stackshot {

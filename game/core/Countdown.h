@@ -1,10 +1,11 @@
 #pragma once
-// A moment of game time that a panel waits for, checked from its own Update the
-// way the runtime's timers check theirs (due within kDueEpsilon is due now, as
-// frame times are float sums), so that arming it in a frame of play allocates
-// nothing. One-shot, or repeating every `period` seconds on the grid of its first
-// moment. It does not run by itself: a component whose Update does not run (it is
-// disabled) reaches nothing, so a wait that must outlive that is not for this.
+// A moment of game time that a component waits for, checked from its own Update
+// or LateUpdate the way the runtime's timers check theirs (due within kDueEpsilon
+// is due now, as frame times are float sums), so that arming it in a frame of
+// play allocates nothing. One-shot, or repeating every `period` seconds on the
+// grid of its first moment. It does not run by itself: a component whose updates
+// do not run (it is disabled) reaches nothing, so a wait that must outlive that
+// is not for this.
 namespace stackshot {
 
 class Countdown {

@@ -1,4 +1,4 @@
-#include "game/ui/Countdown.h"
+#include "game/core/Countdown.h"
 
 #include <cmath>
 
