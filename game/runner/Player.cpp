@@ -7,7 +7,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/rx/Rx.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/core/EventManager.h"
@@ -71,6 +70,10 @@ void Player::Start() {
     });
 }
 
+void Player::LateUpdate() {
+    if (recoilLimit.Reached()) isObstacleHit = false;
+}
+
 void Player::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& go = other.gameObject();
     // Each check on its own: one contact may satisfy several.
@@ -102,11 +105,13 @@ void Player::HitObstacle(engine::GameObject& obstacle) {
     obstacle.SetActive(false);
     engine::tween::Move(t, p + engine::Vector3::Back() * config.BounceDistance, config.BounceDuration)
         .SetSnapping(false)
-        .OnComplete([this] { isObstacleHit = false; });
-    // Whichever ends first, the bounce or this timer, ends the recoil.
-    engine::rx::Timer(config.BounceDuration + config.ObstaclePauseDuration).TakeUntilDestroy(*this).Subscribe([this](long) {
-        isObstacleHit = false;
-    });
+        .OnComplete([this] {
+            isObstacleHit = false;
+            recoilLimit.Stop();
+        });
+    // Whichever ends first, the bounce or the limit, ends the recoil; a new hit
+    // sets a limit of its own.
+    recoilLimit.Start(config.BounceDuration + config.ObstaclePauseDuration);
     isObstacleHit = true;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "game/core/Countdown.h"
 #include "game/core/MonoSingleton.h"
 #include "game/combat/IForceable.h"
 #include "game/movement/IRunner.h"
@@ -42,6 +43,7 @@ public:
     void OnForceEnded() override;
 
     void Start() override;
+    void LateUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
@@ -51,6 +53,10 @@ private:
     void CollectAll(engine::GameObject& other);
 
     bool isObstacleHit = false;
+    // The longest a recoil lasts, checked after the frame's timers and tweens, so
+    // that it ends where a timer of the runtime would end it: the frame's movement
+    // has already held for it.
+    Countdown recoilLimit;
     bool pastFinishLine = false;
     bool runEnded = false;                    // movement stops for good at GameEnd
     std::vector<ICollectable*> collectables;  // reused by every contact

@@ -45,6 +45,19 @@ TEST_F(PlayerContactsTest, ObstacleBouncesTheRunnerOnceAndASecondOneWithinTheRec
     EXPECT_EQ(ActiveItems("ObstacleFX"), 1);
 }
 
+TEST_F(PlayerContactsTest, AnObstacleHitJustAfterARecoilGetsAWholeRecoilOfItsOwn) {
+    Place(R"({"kind": "Obstacle", "position": [0, 0, 0.5]})");
+    Frames(33);  // the bounce ended at 0.5 s; the first hit's own limit, 0.6 s, is still to come
+    ASSERT_FALSE(player->IsObstacleHit());
+    Place(R"({"kind": "Obstacle", "position": [0, 0, -3]})");
+    Frames();
+    ASSERT_TRUE(player->IsObstacleHit());
+    Frames(10);  // past the first hit's limit: it must not end the second recoil
+    EXPECT_TRUE(player->IsObstacleHit());
+    Frames(20);
+    EXPECT_FALSE(player->IsObstacleHit());
+}
+
 TEST_F(PlayerContactsTest, MoneyPaysTheWholePartOfItsValueAndShowsAllOfIt) {
     struct Case {
         float incomePerLevel;

@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "game/movement/LeanMovementDirection.h"
 #include "game/runner/PlayerMovement.h"
 #include "tests/game/runner/RunnerTrack.h"
@@ -104,6 +105,27 @@ TEST_F(PlayerMovementTest, RecoilOfThePlayerFreezesTheStepAndTheOwedTranslationC
     EXPECT_GT(Z(), z);
     Frames(60);
     EXPECT_NEAR(root->localPosition().x, x + owed, 1e-3f);
+}
+
+TEST_F(PlayerMovementTest, ARecoilWhoseBounceIsCutOffEndsOnItsLimitAndTheStepResumesTheFrameAfter) {
+    StartRun();
+    Frames();
+    player->transform().SetPosition({0, 0, 0});
+    Place(R"({"kind": "Obstacle", "position": [0, 0, 0.5]})");
+    Frames();
+    ASSERT_TRUE(player->IsObstacleHit());
+    engine::tween::KillTweensOf(player->transform());  // the bounce never completes
+    // The limit is the bounce and the pause, 0.6 s after the hit: 36 frames. The
+    // frame it ends in still holds the step; the next one steps.
+    int ended = -1, stepped = -1;
+    for (int frame = 1; frame <= 60 && stepped < 0; ++frame) {
+        const float z = Z();
+        Frames();
+        if (ended < 0 && !player->IsObstacleHit()) ended = frame;
+        if (Z() != z) stepped = frame;
+    }
+    EXPECT_EQ(ended, 36);
+    EXPECT_EQ(stepped, 37);
 }
 
 TEST_F(PlayerMovementTest, ARunningFrameAllocatesNothing) {
