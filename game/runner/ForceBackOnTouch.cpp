@@ -13,11 +13,12 @@ void ForceBackOnTouch::OnTriggerEnter(engine::Collider& other) {
     auto* forceable = target.GetComponent<IForceable>();
     if (!forceable) return;
     engine::Transform& t = target.transform();
-    // Only the landing is signalled; the component may be gone by then.
-    engine::Ref<engine::Component> owner(dynamic_cast<engine::Component*>(forceable));
+    // Only the landing is signalled. The jump dies with the target's object, but
+    // the forceable part may be gone by then: it is looked up again, and the
+    // callback holds one pointer, which fits a std::function's own buffer.
     engine::tween::Jump(t, t.position() + engine::Vector3::Back() * jumpDistance, jumpPower, 1, jumpTime)
-        .OnComplete([owner] {
-            if (auto* f = dynamic_cast<IForceable*>(owner.Get())) f->OnForceEnded();
+        .OnComplete([&target] {
+            if (auto* f = target.GetComponent<IForceable>()) f->OnForceEnded();
         });
     worked = true;
 }
