@@ -6,7 +6,6 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/TextMesh.h"
-#include "engine/rx/Rx.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/pool/PoolManager.h"
@@ -20,6 +19,10 @@ void TakeEffect(const char* pool, engine::Vector3 position) {
 }  // namespace
 
 void Enemy::OnEnable() { ShowHealth(); }
+
+void Enemy::Update() {
+    if (removal.Reached()) gameObject().SetActive(false);
+}
 
 void Enemy::OnBulletEntered(float, engine::GameObject& bullet) {
     if (enemyHealth <= 0) return;
@@ -52,7 +55,7 @@ void Enemy::CheckDeath() {
         animator->SetTrigger("Die");
     }
     if (auto* collider = gameObject().GetComponent<engine::Collider>()) collider->SetEnabled(false);
-    engine::rx::Timer(RemoveDelay).TakeUntilDisable(*this).Subscribe([this](long) { gameObject().SetActive(false); });
+    removal.Start(RemoveDelay);
 }
 
 void Enemy::ShowHealth() {

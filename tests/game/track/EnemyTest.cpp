@@ -107,6 +107,17 @@ TEST_F(EnemyTest, ThirdBulletKillsReleasesTheMoneyAndTheEnemyGoesTwoSecondsLater
     EXPECT_TRUE(money->gameObject().activeInHierarchy());
 }
 
+TEST_F(EnemyTest, TheFallenEnemyGoesInTheFrameTwoSecondsOn) {
+    Build(1);
+    enemy->OnBulletEntered(1, Bullet());
+    int gone = -1;
+    for (int frame = 1; frame <= 180 && gone < 0; ++frame) {
+        Frames(1);
+        if (!enemy->gameObject().activeSelf()) gone = frame;
+    }
+    EXPECT_EQ(gone, 120);
+}
+
 TEST_F(EnemyTest, SwitchedOffBeforeItGoesTheRemovalIsDropped) {
     Build(1);
     enemy->OnBulletEntered(1, Bullet());
