@@ -10,17 +10,35 @@
 
 namespace engine {
 namespace {
-// The runtime's list for the search, reused between calls: looking the camera up
-// every frame allocates nothing.
-struct CameraSearch {
-    CameraSearch() { found.reserve(16); }  // made with the runtime, not in a frame
+// The runtime's active, enabled cameras (in no particular order), and the list
+// the walk reuses: made with the runtime, so a lookup in a frame allocates nothing.
+struct EnabledCameras {
+    EnabledCameras() {
+        cameras.reserve(8);
+        found.reserve(16);
+    }
+    std::vector<Camera*> cameras;
     std::vector<Camera*> found;
 };
 }  // namespace
 
+void Camera::OnEnable() { Runtime::Current().Service<EnabledCameras>().cameras.push_back(this); }
+
+void Camera::OnDisable() { std::erase(Runtime::Current().Service<EnabledCameras>().cameras, this); }
+
 Camera* Camera::main() {
     Runtime& rt = Runtime::Current();
-    std::vector<Camera*>& found = rt.Service<CameraSearch>().found;
+    EnabledCameras& enabled = rt.Service<EnabledCameras>();
+    Camera* tagged = nullptr;
+    int count = 0;
+    for (Camera* cam : enabled.cameras)
+        if (cam->gameObject().CompareTag(kMainTag)) {
+            tagged = cam;
+            if (++count > 1) break;
+        }
+    if (count < 2) return tagged;
+    // Several: the first in hierarchy order decides, which only the walk knows.
+    std::vector<Camera*>& found = enabled.found;
     SceneManager& scenes = rt.scenes();
     for (int i = 0; i < scenes.sceneCount(); ++i) {
         found.clear();

@@ -1,6 +1,9 @@
 #pragma once
 // A camera: its object's pose is the eye, looking along the object's forward (+z).
-// The main camera is the first active, enabled camera tagged "MainCamera".
+// The main camera is the first active, enabled camera tagged "MainCamera", in
+// hierarchy order, scene by scene. The runtime keeps its active, enabled cameras
+// as they enable and disable, so the lookup walks the scenes only when several
+// of them carry the tag.
 // Its aspect (width over height of the view) follows the screen's unless it is
 // given one; the renderer and the screen conversions below use the same aspect,
 // so a camera given another shape than the screen's draws stretched.
@@ -32,6 +35,9 @@ public:
     // width over height is taken; anything else is refused (false) and changes nothing.
     bool SetAspect(float widthOverHeight);
     void ResetAspect() { ownAspect_ = 0; }
+
+    void OnEnable() final;
+    void OnDisable() final;
 
     Matrix4 worldToCameraMatrix() const;
     Matrix4 projectionMatrix() const { return projectionMatrix(aspect()); }
