@@ -17,6 +17,8 @@ void BroadPhase::Reserve(size_t count) {
     where_.reserve(count);
     for (auto* tier : {&settled_, &merged_, &settling_, &moving_, &wide_})
         if (tier->capacity() < count) tier->reserve(count);
+    // The block bounds follow the settled tier: room for them once it is full.
+    blocks_.reserve((count + kBlock - 1) / kBlock);
 }
 
 void BroadPhase::Rejoin(uint32_t id, const Aabb& box, uint32_t meta) {

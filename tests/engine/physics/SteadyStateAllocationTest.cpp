@@ -1,6 +1,7 @@
 // A steady-state physics step allocates nothing: a track of trigger and solid
 // boxes, a moving player with a body, bullets that come and go, a ray and an
 // overlap query per step.
+#include "engine/physics/BroadPhase.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -82,6 +83,38 @@ TEST(PhysicsSteadyState, AStepAllocatesNothing) {
     EXPECT_GT(counter.exits, 0);
     EXPECT_GT(feetCounter.hits, 0);
     EXPECT_GT(feetCounter.parts, 0);
+}
+
+// Colliders that move for a while (bodies knocked loose, pieces thrown) and then
+// come to rest fill the settled tier past anything it held before: the room the
+// world makes at load must cover that, the bounds of its blocks included.
+TEST(PhysicsSteadyState, CollidersThatComeToRestWithinTheRoomMadeAllocateNothing) {
+    PhysicsScene s;
+    constexpr int kBoxes = 300;
+    std::vector<Transform*> boxes;
+    for (int i = 0; i < kBoxes; ++i) {
+        GameObject& go = GameObject::Create("box");
+        go.AddComponent<BoxCollider>().SetIsTrigger(true);
+        boxes.push_back(&go.transform());
+    }
+    auto place = [&](float lift) {
+        for (int i = 0; i < kBoxes; ++i)
+            boxes[i]->SetPosition({static_cast<float>(i % 7) - 3, 0.5f + lift, static_cast<float>(i)});
+    };
+    // Moved every step, none of them has settled yet.
+    for (int step = 0; step < 3; ++step) {
+        place(0.1f * static_cast<float>(step));
+        s.Step();
+    }
+    s.world().Reserve(kBoxes, 0);
+    place(0);
+
+    ASSERT_TRUE(test::AllocationScope::counting());
+    test::AllocationScope allocations;
+    for (uint32_t step = 0; step < 2 * BroadPhase::kSettleSteps; ++step) s.world().Step(s.dt());
+    EXPECT_EQ(allocations.count(), 0);
+    RaycastHit hit;  // they are there, at rest: a ray down the first lane meets the first
+    EXPECT_TRUE(Physics::Raycast({-3, 0.5f, -1}, {0, 0, 1}, 10, hit, LayerMask::Everything(), true));
 }
 
 }  // namespace stackshot::test
