@@ -216,6 +216,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.safeInsets = {sides[0], sides[1], sides[2], sides[3]};
+            o.safeInsetsGiven = true;
         } else {
             error = "unknown argument " + Quoted(a);
             return std::nullopt;

@@ -23,7 +23,9 @@ struct Options {
     // Insets of the game's screen that a notch or rounded corners cover, pixels.
     struct Insets {
         int top = 0, bottom = 0, left = 0, right = 0;
+        friend bool operator==(const Insets&, const Insets&) = default;
     } safeInsets;
+    bool safeInsetsGiven = false;  // --safe-area was on the command line
     // The window's frame is drawn at this fraction of its pixels and stretched
     // to fill it (weaker devices); 1 draws every pixel.
     double renderScale = 1;

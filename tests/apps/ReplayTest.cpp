@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "apps/stackshot/Options.h"
 #include "apps/stackshot/replay/ReplayFile.h"
+#include "apps/stackshot/replay/ReplaySetup.h"
 #include "tests/support/Process.h"
 
 namespace stackshot::test {
@@ -110,6 +112,37 @@ TEST_F(ReplayRun, ADamagedRecordingIsRefusedWithItsLine) {
     EXPECT_NE(refused.err.find("replay line " + std::to_string(Lines(text))), std::string::npos) << refused.err;
 }
 
+// A notch's insets are part of the recording: played back, the screen has the
+// recorded ones, whatever --safe-area says (a different one is said in a line).
+TEST(ReplaySafeArea, PlaysWithTheRecordedInsets) {
+    const std::string dir = MakeTempDir("replay-safe-area");
+    WriteFile(dir + "/run.script", kScript);
+    const auto recorded =
+        RunProcess(STACKSHOT_BINARY, {"--headless", "--seed", "3", "--seconds", "6", "--script", dir + "/run.script",
+                                      "--prefs", dir + "/prefs.db", "--content", STACKSHOT_CONTENT_DIR, "--safe-area",
+                                      "120,80,10,20", "--record", dir + "/run.replay"});
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+    const app::Replay replay = app::LoadReplay(dir + "/run.replay");
+    EXPECT_EQ(replay.safeArea, (app::Options::Insets{120, 80, 10, 20}));
+    EXPECT_EQ(app::ReplayedOptions(app::Options{}, replay).safeInsets, replay.safeArea);
+
+    const struct {
+        std::vector<std::string> extra;
+        int errorLines;
+    } cases[] = {{{}, 0}, {{"--safe-area", "120,80,10,20"}, 0}, {{"--safe-area", "0,0,0,0"}, 1}};
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--replay", dir + "/run.replay", "--content", STACKSHOT_CONTENT_DIR};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const auto played = RunProcess(STACKSHOT_BINARY, args);
+        EXPECT_EQ(played.exitCode, 0) << played.err;
+        EXPECT_EQ(played.out, recorded.out);
+        EXPECT_EQ(test::OwnErrorLines(played.err), c.errorLines) << played.err;
+        if (c.errorLines) {
+            EXPECT_NE(played.err.find("safe area 120,80,10,20"), std::string::npos) << played.err;
+        }
+    }
+}
+
 // The file's reader, line by line: each fault is refused with its line.
 TEST(ReplayFile, RefusesEveryFaultWithItsLine) {
     const std::string header =
@@ -128,6 +161,12 @@ TEST(ReplayFile, RefusesEveryFaultWithItsLine) {
         {header + "\n[0,\"move\",0,1e300,0]\n", "line 2: x is out of range"},
         {header + "\n[0,\"dt\",-1]\n", "line 2: dt is out of range"},
         {header + "\n[0,\"jump\"]\n", "line 2: unknown event \"jump\""},
+        {header.substr(0, header.size() - 1) + R"(,"safeArea":[1,2,3]})"
+                                               "\n",
+         "line 1: safeArea is not [top, bottom, left, right]"},
+        {header.substr(0, header.size() - 1) + R"(,"safeArea":[1,2,3,-4]})"
+                                               "\n",
+         "line 1: safeArea right is out of range"},
         {R"({"format":"stackshot replay","version":2})"
          "\n",
          "line 1: a replay of another format version"},
@@ -143,6 +182,18 @@ TEST(ReplayFile, RefusesEveryFaultWithItsLine) {
     }
 }
 
+// A recording made before the insets were kept plays without any.
+TEST(ReplayFile, AHeaderWithoutASafeAreaHasNone) {
+    std::istringstream in(
+        R"({"format":"stackshot replay","version":1,"seed":1,"content":"c","build":"b","screen":[720,1280],)"
+        R"("step":0.0166,"frames":10,"prefs":[]})"
+        "\n");
+    EXPECT_EQ(app::ReadReplay(in).safeArea, app::Options::Insets{});
+    app::Options given;
+    given.safeInsets = {5, 6, 7, 8};
+    EXPECT_EQ(app::ReplayedOptions(given, app::Replay{}).safeInsets, app::Options::Insets{});
+}
+
 TEST(ReplayFile, WritesWhatItReads) {
     app::Replay r;
     r.seed = 42;
@@ -150,6 +201,7 @@ TEST(ReplayFile, WritesWhatItReads) {
     r.build = "abc x86_64 gcc";
     r.width = 540;
     r.height = 960;
+    r.safeArea = {44, 34, 0, 12};
     r.frames = 30;
     r.prefs.push_back({"level", 3});
     r.prefs.push_back({"currency", 12.5f});
@@ -167,6 +219,7 @@ TEST(ReplayFile, WritesWhatItReads) {
     std::ostringstream again;
     app::WriteReplay(again, back);
     EXPECT_EQ(again.str(), out.str());
+    EXPECT_EQ(back.safeArea, r.safeArea);
     EXPECT_EQ(back.events[0].px.x, 10.25f);
     EXPECT_EQ(back.events[1].dt, 0.02f);
     EXPECT_EQ(back.prefs[1].value, engine::PrefsValue(12.5f));

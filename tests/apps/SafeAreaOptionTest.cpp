@@ -31,6 +31,7 @@ TEST(SafeAreaOption, TakesFourInsetsAndRefusesEverythingElse) {
             EXPECT_NE(error.find("--safe-area"), std::string::npos) << c.value;
             continue;
         }
+        EXPECT_TRUE(o->safeInsetsGiven) << c.value;
         EXPECT_EQ(o->safeInsets.top, c.top) << c.value;
         EXPECT_EQ(o->safeInsets.bottom, c.bottom) << c.value;
         EXPECT_EQ(o->safeInsets.left, c.left) << c.value;

@@ -74,6 +74,13 @@ void ReadHeader(const json& h, const LineReader& r, Replay& out) {
     if (!h["screen"].is_array() || h["screen"].size() != 2) r.Fail("screen is not [width, height]");
     out.width = static_cast<int>(r.Whole(h["screen"][0], 1, kMaxSide, "screen width"));
     out.height = static_cast<int>(r.Whole(h["screen"][1], 1, kMaxSide, "screen height"));
+    if (h.contains("safeArea")) {
+        const json& a = h["safeArea"];
+        if (!a.is_array() || a.size() != 4) r.Fail("safeArea is not [top, bottom, left, right]");
+        const auto side = [&](int k, const char* what) { return static_cast<int>(r.Whole(a[k], 0, kMaxSide, what)); };
+        out.safeArea = {side(0, "safeArea top"), side(1, "safeArea bottom"), side(2, "safeArea left"),
+                        side(3, "safeArea right")};
+    }
     out.step = r.Number(h["step"], 1e-6, 1, "step");
     if (out.step <= 0) r.Fail("step is out of range");
     out.frames = r.Whole(h["frames"], 0, kMaxReplayFrames, "frames");
@@ -149,9 +156,16 @@ void WriteReplay(std::ostream& out, const Replay& r) {
             e.value);
         prefs.push_back(std::move(p));
     }
-    nlohmann::ordered_json header = {{"format", kFormat},    {"version", kVersion}, {"seed", r.seed},
-                                     {"content", r.content}, {"build", r.build},    {"screen", {r.width, r.height}},
-                                     {"step", r.step},       {"frames", r.frames},  {"prefs", prefs}};
+    nlohmann::ordered_json header = {{"format", kFormat},
+                                     {"version", kVersion},
+                                     {"seed", r.seed},
+                                     {"content", r.content},
+                                     {"build", r.build},
+                                     {"screen", {r.width, r.height}},
+                                     {"safeArea", {r.safeArea.top, r.safeArea.bottom, r.safeArea.left, r.safeArea.right}},
+                                     {"step", r.step},
+                                     {"frames", r.frames},
+                                     {"prefs", prefs}};
     out << header.dump() << "\n";
     for (const ReplayEvent& e : r.events) {
         json a = {e.frame, KindName(e.kind)};

@@ -1,6 +1,7 @@
 #pragma once
 // A recorded run as data: what a replay needs to play the same game again (the
-// seed, the preference store as it was at the start, the screen, each frame's
+// seed, the preference store as it was at the start, the screen and the insets
+// a notch covers of it, each frame's
 // time step and the player's input by frame) and what tells whether it was made
 // with this content and this build. Stored as JSON Lines: one header object,
 // then one array per event in frame order.
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/stackshot/Options.h"
 #include "engine/math/Vector.h"
 #include "engine/prefs/PrefsStore.h"
 
@@ -42,6 +44,8 @@ struct Replay {
     std::string content;  // ContentHash of the content it was played with
     std::string build;    // BuildVersion of the program that recorded it
     int width = 720, height = 1280;
+    // Recordings made before the insets were kept have none: they played without.
+    Options::Insets safeArea;
     float step = 1.0f / 60.0f;                     // every frame's time step unless a Step event says otherwise
     long long frames = 0;                          // how many frames the run lasted
     std::vector<engine::PrefsStore::Entry> prefs;  // the store at the start

@@ -19,6 +19,7 @@ ReplayRecorder::ReplayRecorder(engine::Input& input, const Options& o, float ste
     replay_.build = BuildVersion();
     replay_.width = width_;
     replay_.height = height_;
+    replay_.safeArea = o.safeInsets;
     replay_.step = step;
     replay_.prefs = engine::Prefs::Store().Entries();
     replay_.events.reserve(4096);

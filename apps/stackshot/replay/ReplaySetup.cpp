@@ -28,6 +28,12 @@ std::optional<Replay> OpenReplay(const Options& o) {
         std::fprintf(stderr,
                      "stackshot: the replay %s was recorded by another build (%s, this is %s): it may play differently\n",
                      o.replayPath.c_str(), replay.build.c_str(), build.c_str());
+    if (const Options::Insets& r = replay.safeArea; o.safeInsetsGiven && o.safeInsets != r)
+        std::fprintf(stderr,
+                     "stackshot: the replay %s was recorded with the safe area %d,%d,%d,%d (given %d,%d,%d,%d): playing "
+                     "the recorded one\n",
+                     o.replayPath.c_str(), r.top, r.bottom, r.left, r.right, o.safeInsets.top, o.safeInsets.bottom,
+                     o.safeInsets.left, o.safeInsets.right);
     return replay;
 }
 
@@ -36,6 +42,7 @@ Options ReplayedOptions(const Options& o, const Replay& replay) {
     run.seed = replay.seed;
     run.width = replay.width;
     run.height = replay.height;
+    run.safeInsets = replay.safeArea;
     return run;
 }
 
