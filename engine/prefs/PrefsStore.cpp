@@ -28,7 +28,10 @@ void PrefsStore::DeleteAll() {
 
 const std::uint64_t& PrefsStore::KeyStamp(const std::string& key) {
     auto it = stamps_.find(key);
-    if (it == stamps_.end()) it = stamps_.emplace(key, NextStamp()).first;
+    if (it == stamps_.end()) {
+        it = stamps_.emplace(key, NextStamp()).first;
+        OnKeyWatched(key);
+    }
     return it->second;
 }
 

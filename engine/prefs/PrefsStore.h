@@ -11,7 +11,9 @@
 //
 // A key's stamp changes whenever the key is written or deleted: a value read from
 // the store and kept in memory is still what the store holds while the key's
-// stamp is the one it was read at (CachedPref.h keeps values that way).
+// stamp is the one it was read at (CachedPref.h keeps values that way). A key
+// that gets its stamp is one the game keeps reading and writing: the store may
+// make room for it then, so that its first write allocates nothing.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -88,6 +90,9 @@ protected:
     virtual void EraseAll() = 0;
     // The outermost group opened and closed; a store without storage ignores both.
     virtual void OnGroupBegin() {}
+    // `key` got its stamp (it is watched from now on); a store that keeps its
+    // values in memory makes room for it here.
+    virtual void OnKeyWatched(const std::string& key) { (void)key; }
     virtual void OnGroupEnd() {}
     // Records a write that was not kept; only the first one is remembered.
     void SetFailure(std::string line) {

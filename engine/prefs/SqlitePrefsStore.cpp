@@ -214,11 +214,16 @@ std::optional<PrefsValue> SqlitePrefsStore::Read(const std::string& key) {
     return it->second;
 }
 
-bool SqlitePrefsStore::HasKey(const std::string& key) { return values_.contains(key); }
+bool SqlitePrefsStore::HasKey(const std::string& key) {
+    const auto it = values_.find(key);
+    return it != values_.end() && it->second;
+}
+
+void SqlitePrefsStore::OnKeyWatched(const std::string& key) { values_.try_emplace(key); }
 
 void SqlitePrefsStore::Write(const std::string& key, ValueView value) {
     auto it = values_.find(key);
-    if (it != values_.end() && Holds(it->second, value)) return;
+    if (it != values_.end() && it->second && Holds(*it->second, value)) return;
     PrefsValue kept = std::visit(
         [](auto v) -> PrefsValue {
             if constexpr (std::is_same_v<decltype(v), std::string_view>) return std::string(v);
@@ -245,15 +250,22 @@ void SqlitePrefsStore::Write(const std::string& key, ValueView value) {
 }
 
 void SqlitePrefsStore::Erase(const std::string& key) {
-    if (values_.erase(key) == 0 || !BeforeChange(key)) return;
+    const auto it = values_.find(key);
+    if (it == values_.end() || !it->second) return;
+    it->second.reset();  // the room stays for the next write
+    if (!BeforeChange(key)) return;
     Use use(delete_.get());
     use.BindKey(key);
     Change(delete_.get(), "delete", key);
 }
 
 void SqlitePrefsStore::EraseAll() {
-    if (values_.empty()) return;
-    values_.clear();
+    bool held = false;
+    for (auto& [key, value] : values_) {
+        held = held || value.has_value();
+        value.reset();
+    }
+    if (!held) return;
     const std::string every = "every key";
     if (!BeforeChange(every)) return;
     Use use(deleteAll_.get());

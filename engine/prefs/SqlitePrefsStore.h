@@ -51,6 +51,7 @@ protected:
     // A group's transaction begins with its first change, so a group that changes
     // nothing costs nothing.
     void OnGroupEnd() override;
+    void OnKeyWatched(const std::string& key) override;
 
 private:
     struct CloseDatabase {
@@ -73,7 +74,9 @@ private:
     // Declared before the statements so that it is closed after they are finalized.
     std::unique_ptr<sqlite3, CloseDatabase> db_;
     Statement write_, delete_, deleteAll_, entries_;
-    std::map<std::string, PrefsValue, std::less<>> values_;
+    // What the file holds; a key without a value is room made for a watched key
+    // that is not stored (yet, or any more), so writing it inserts nothing.
+    std::map<std::string, std::optional<PrefsValue>, std::less<>> values_;
     bool inTransaction_ = false;
     // Test hook: stops the process inside the N-th group that writes (0: never).
     // Read only where the hooks are built, yet always here so that every build

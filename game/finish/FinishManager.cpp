@@ -7,7 +7,7 @@
 namespace stackshot {
 
 void FinishManager::OnEnable() {
-    signZPosition = engine::Prefs::GetFloat(highScoreSignKEY, 0);
+    signZPosition = storedHighScore.Get(highScoreSignKEY, 0);
     if (!highScoreSign) return;
     // Only the depth is the score's: the sign keeps its place beside the field.
     engine::Vector3 local = highScoreSign->localPosition();

@@ -5,6 +5,7 @@
 // a row's local z is where the sign goes.
 #include <string>
 
+#include "engine/prefs/CachedPref.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/core/MonoSingleton.h"
 
@@ -31,6 +32,9 @@ public:
     void CheckOnBlowUp(float zPosition);
 
 private:
+    // Read through a cached preference so that the store makes room for the key
+    // at load: the first high score on a fresh install then allocates nothing.
+    engine::CachedPref<float> storedHighScore;
     float signZPosition = 0;
     engine::tween::Tween signTween;
 };

@@ -51,7 +51,7 @@ void Currency::ResetCurrency() {
 }
 
 void Currency::OnEnable() {
-    const float stored = engine::Prefs::GetFloat(currencyKey, 0);
+    const float stored = storedTotal.Get(currencyKey, 0);
     // An infinite store is as broken as a NaN: it counts as nothing, not as the most.
     currentCurrency = Bounded(std::isinf(stored) ? std::nanf("") : stored, 0, "the stored total");
 }

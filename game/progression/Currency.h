@@ -6,6 +6,7 @@
 // than play earns, and a float still counts every whole coin there, so a price
 // taken off a huge total always makes it smaller. A total that is not a number
 // is refused (a stored one counts as 0); each kind is logged once.
+#include "engine/prefs/CachedPref.h"
 #include "game/core/SingletonScriptableObject.h"
 
 #include <vector>
@@ -51,6 +52,9 @@ private:
     // `total` within the bounds; `fallback` when it is not a number.
     float Bounded(float total, float fallback, const char* what);
 
+    // Read through a cached preference so that the store makes room for the key
+    // at load: the first pickup on a fresh install then allocates nothing.
+    engine::CachedPref<float> storedTotal;
     float multiplier = 1;
     float currentCurrency = 0;
     bool reportedNaN = false, reportedBound = false;

@@ -63,15 +63,12 @@ protected:
         lastStep = scope.count();
     }
 
-    // The level to play next (by index from 0) on the progress file, with the keys
-    // a player's file holds once it has stored them: the first write of a key ever
-    // makes its entry in the store.
+    // The level to play next (by index from 0) on the progress file; the money and
+    // the high score are left unstored, as on a fresh install.
     static void StoreLevel(int level) {
         engine::Prefs::SetInt("chapter", level / 5);
         engine::Prefs::SetInt("level", level % 5);
         engine::Prefs::SetInt("virtualLevel", level);
-        engine::Prefs::SetFloat("currency", 0);
-        engine::Prefs::SetFloat("HIGHSCORE", 0);
     }
 
     std::unique_ptr<engine::SqlitePrefsStore> store;

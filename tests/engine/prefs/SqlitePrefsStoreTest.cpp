@@ -13,7 +13,11 @@
 #include <limits>
 #include <string>
 
+#include "engine/prefs/CachedPref.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/runtime/Runtime.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/engine/assets/TempDir.h"
 
 namespace stackshot::test {
@@ -250,6 +254,43 @@ TEST(PrefsSqliteStore, ReadsComeFromMemoryAndAWriteOfTheSameValueIsSkipped) {
     EXPECT_EQ(other.Int("rate"), 9);
     store.SetInt("rate", 4);  // a change goes through at once
     EXPECT_EQ(other.Int("rate"), 4);
+}
+
+// A key read through a cached preference has room made for it: its first write,
+// and a write after it was deleted, allocate nothing, and until written it is
+// not there.
+TEST(PrefsSqliteStore, AWatchedKeyNeverStoredIsWrittenWithoutAllocating) {
+    ASSERT_TRUE(AllocationScope::counting()) << "operator new is not the counting one";
+    test::TempDir dir;
+    const auto path = dir / "prefs.db";
+    Runtime rt;  // whose installed store Prefs reaches
+    SqlitePrefsStore store(path);
+    Prefs::Install(&store);
+    CachedPref<float> money;
+    EXPECT_EQ(money.Get("money", 5), 5);
+    EXPECT_FALSE(store.HasKey("money"));
+    EXPECT_TRUE(store.Entries().empty());
+    const std::string key = "money";
+    for (float value : {1.5f, 2.5f}) {
+        {
+            const AllocationScope scope;
+            store.SetFloat(key, value);
+            EXPECT_EQ(scope.count(), 0) << value;
+        }
+        EXPECT_EQ(money.Get("money", 5), value);
+        EXPECT_TRUE(store.HasKey("money"));
+        store.DeleteKey(key);
+        EXPECT_FALSE(store.HasKey("money"));
+        EXPECT_EQ(money.Get("money", 5), 5);
+    }
+    store.SetFloat(key, 7);
+    store.SetInt("other", 1);
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("money"));
+    EXPECT_TRUE(store.Entries().empty());
+    store.SetFloat(key, 8);
+    Prefs::Install(nullptr);
+    EXPECT_EQ(SqlitePrefsStore(path).GetFloat("money"), 8);
 }
 
 TEST(PrefsSqliteStore, AFailedWriteStopsStoringAndIsReported) {
