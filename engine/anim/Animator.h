@@ -134,7 +134,9 @@ private:
     void FadeTo(int layer, int state, float seconds, float normalizedTime);
     void TakeTriggeredTransitions();
     Move Step(ClipSlot& slot, const AnimatorLayer& layer, float deltaTime) const;
-    void AdvanceLayer(int layer, float deltaTime);
+    // False when an event's receiver destroyed this object or rebound the animator:
+    // the layers above it then wait for the next frame.
+    bool AdvanceLayer(int layer, float deltaTime);
     AnimatorStateInfo Info(int layer, const ClipSlot& slot) const;
     float Multiplier(const AnimatorState& state) const;
 

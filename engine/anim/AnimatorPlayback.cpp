@@ -113,7 +113,7 @@ Animator::Move Animator::Step(ClipSlot& slot, const AnimatorLayer& layer, float 
     return move;
 }
 
-void Animator::AdvanceLayer(int layer, float deltaTime) {
+bool Animator::AdvanceLayer(int layer, float deltaTime) {
     const AnimatorController* controller = controller_;
     const AnimatorLayer& def = controller->layers()[layer];
     LayerPlayback& l = layers_[layer];
@@ -127,31 +127,34 @@ void Animator::AdvanceLayer(int layer, float deltaTime) {
     }
     if (layer == 0 || l.weight > 0) {
         // Receivers may change course (Play, cross-fade, another controller) or destroy
-        // this object outright; what this layer had left is then dropped.
-        const std::shared_ptr<bool> alive = LifeToken();
+        // this object outright; what this layer had left is then dropped. The object's
+        // life is watched from the first event on: until one fires nothing can end it.
+        std::shared_ptr<bool> alive;
         const uint32_t epoch = l.epoch, bind = bindCount_;
         auto deliver = [&](const AnimationEvent& e) {
+            if (!alive) alive = LifeToken();
             if (SendAnimationEvent(gameObject(), e.functionName) == 0)
                 Warn(Problem::NoReceiver, AnimatorHash(e.functionName),
                      [&] { return "no receiver for animation event \"" + e.functionName + "\""; });
             return *alive && bindCount_ == bind && layers_[layer].epoch == epoch;
         };
-        for (const Move& m : {current, next}) {
-            if (m.state < 0) continue;
+        auto crossed = [&](const Move& m) {
+            if (m.state < 0) return true;
             const AnimatorState& s = def.states[m.state];
-            if (!ForEachCrossedEvent(s.events, m.from, m.to, s.loop, m.started, deliver)) return;
-        }
+            return ForEachCrossedEvent(s.events, m.from, m.to, s.loop, m.started, deliver);
+        };
+        if (!crossed(current) || !crossed(next)) return *alive && bindCount_ == bind;
     }
     if (fadeDone) layers_[layer].FinishTransition();
+    return true;
 }
 
 void Animator::Advance(float deltaTime) {
     if (!controller_) return;
     const float dt = deltaTime * speed;
     TakeTriggeredTransitions();
-    const std::shared_ptr<bool> alive = LifeToken();
-    const uint32_t bind = bindCount_;
-    for (int i = 0; i < layerCount() && *alive && bindCount_ == bind; ++i) AdvanceLayer(i, dt);
+    for (int i = 0; i < layerCount(); ++i)
+        if (!AdvanceLayer(i, dt)) return;
 }
 
 AnimatorStateInfo Animator::Info(int layer, const ClipSlot& slot) const {

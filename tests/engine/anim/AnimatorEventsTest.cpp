@@ -109,6 +109,43 @@ TEST_F(AnimatorEvents, ReceiverThatChangesStateDropsTheRestOfTheFrame) {
     EXPECT_EQ(switcher.calls, (Calls{"A", "Start"}));
 }
 
+// A receiver on the base layer that ends the object or rebinds its animator: the
+// layers above hear nothing more this frame (and nothing touches a destroyed object).
+TEST_F(AnimatorEvents, ReceiverThatEndsOrRebindsStopsTheLayersAbove) {
+    const AnimatorController controller = AnimatorControllerBuilder()
+                                              .Layer("Base")
+                                              .State("Run", 1, true)
+                                              .Event(0.5f, "Step")
+                                              .Layer("Fire", 1)
+                                              .State("Fire", 1, true)
+                                              .Event(0.5f, "Fire")
+                                              .Build();
+    struct Ender : Component, AnimationEventReceiver {
+        bool destroy = false;
+        Calls* heard = nullptr;
+        void OnAnimationEvent(std::string_view function) override {
+            heard->emplace_back(function);
+            if (function != "Step") return;
+            if (destroy) GameObject::DestroyImmediate(gameObject());
+            else gameObject().GetComponent<Animator>()->Rebind();
+        }
+    };
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "rebound");
+        Animator& animator = MakeAnimator(controller);
+        Ender& ender = animator.gameObject().AddComponent<Ender>();
+        Calls heard;
+        ender.destroy = destroy;
+        ender.heard = &heard;
+        rt.Step(0.6f);
+        EXPECT_EQ(heard, Calls{"Step"});
+        if (destroy) continue;
+        EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(1).normalizedTime, 0.0f);
+        ender.heard = nullptr;
+        GameObject::DestroyImmediate(animator.gameObject());
+    }
+}
+
 TEST_F(AnimatorEvents, ThrowingReceiverIsLoggedAndOthersStillHear) {
     struct Thrower : Component, AnimationEventReceiver {
         void OnAnimationEvent(std::string_view) override { throw std::runtime_error("boom"); }
