@@ -18,6 +18,7 @@
 #include "apps/stackshot/replay/ReplaySetup.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleMotion.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIQuery.h"
 #include "game/core/EventManager.h"
@@ -64,6 +65,8 @@ HeadlessRun::HeadlessRun(const Options& options, const Replay* replay) : parts_(
 
     // A headless run repeats exactly for a given seed.
     SeedGame(o.seed);
+    // Nothing is drawn: particles need not be moved, only born, aged and ended.
+    rt.Service<engine::ParticleMotion>().tracked = false;
     if (o.autoplay) p.autopilot.emplace(rt.Service<engine::Input>(), o.levels, o.seed);
 
     auto& watch = rt.Service<GameWatch>();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
@@ -71,7 +72,7 @@ void ParticleSystem::StopSelf(ParticleStopBehavior behavior) {
 
 void ParticleSystem::Emit(int count) {
     EnsureCapacity();
-    CapturePose();
+    if (Tracked()) CapturePose();
     for (int i = 0; i < count && count_ < static_cast<int>(buffer_.size()); ++i) Spawn(0);
 }
 
@@ -82,7 +83,11 @@ void ParticleSystem::EnsureCapacity() {
     count_ = std::min(count_, static_cast<int>(capacity));
 }
 
-void ParticleSystem::Awake() { EnsureCapacity(); }
+// On waking, at load, so that the first frame that plays finds both ready.
+void ParticleSystem::Awake() {
+    EnsureCapacity();
+    Tracked();
+}
 
 void ParticleSystem::OnEnable() { awakePlayPending_ = true; }
 
@@ -100,11 +105,12 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Simulate(float dt) {
-    CapturePose();
+    const bool tracked = Tracked();
+    if (tracked) CapturePose();
     int live = 0;
     for (int i = 0; i < count_; ++i) {
         Particle p = buffer_[i];
-        if (Advance(p, dt)) buffer_[live++] = p;  // stable, so draw order does not shuffle
+        if (Advance(p, dt, tracked)) buffer_[live++] = p;  // stable, so draw order does not shuffle
     }
     count_ = live;
 
@@ -120,12 +126,19 @@ void ParticleSystem::Simulate(float dt) {
     }
 }
 
-bool ParticleSystem::Advance(Particle& p, float dt) const {
+// Whether a particle lives on depends on its age alone, never on where it is.
+bool ParticleSystem::Advance(Particle& p, float dt, bool tracked) const {
     p.age += dt;
     if (p.age >= p.lifetime) return false;
+    if (!tracked) return true;
     p.velocity += pose_.gravity * dt;
     p.position += p.velocity * dt;
     return true;
+}
+
+bool ParticleSystem::Tracked() {
+    if (!motion_) motion_ = &Runtime::Get<ParticleMotion>();
+    return motion_->tracked;
 }
 
 void ParticleSystem::CapturePose() {
@@ -190,10 +203,11 @@ void ParticleSystem::Spawn(float age) {
     const float size = startSize.At(random_.Next01());
     if (count_ >= static_cast<int>(buffer_.size())) return;
 
+    const bool tracked = Tracked();
     Particle p;
     p.position = dir * radius;
     p.velocity = dir * speed;
-    if (simulationSpace == ParticleSimulationSpace::World) {
+    if (tracked && simulationSpace == ParticleSimulationSpace::World) {
         p.position = pose_.position + pose_.rotation * Vector3::Scale(pose_.scale, p.position);
         p.velocity = pose_.rotation * p.velocity;
     }
@@ -201,7 +215,7 @@ void ParticleSystem::Spawn(float age) {
     p.size = size;
     p.color = startColor;
     p.age = 0;
-    if (age > 0 && !Advance(p, age)) return;
+    if (age > 0 && !Advance(p, age, tracked)) return;
     if (p.lifetime <= 0) return;
     buffer_[count_++] = p;
 }

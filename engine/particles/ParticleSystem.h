@@ -13,7 +13,9 @@
 // playOnAwake plays the system at the first update after each enable, so settings
 // assigned right after AddComponent (or by a template) apply. Disabling the system
 // clears it. Particles live in a buffer of maxParticles, sized when a play starts,
-// so a frame never allocates; emission beyond it is dropped.
+// so a frame never allocates; emission beyond it is dropped. In a runtime whose
+// ParticleMotion is off, particles keep their counts, ages and sizes but not
+// their positions (nothing draws them there).
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/particles/Particle.h"
+#include "engine/particles/ParticleMotion.h"
 #include "engine/particles/ParticleRandom.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/scene/Component.h"
@@ -98,15 +101,17 @@ private:
     void PlaySelf();
     void StopSelf(ParticleStopBehavior behavior);
     void EnsureCapacity();
+    bool Tracked();  // this runtime's ParticleMotion
     void CapturePose();
     void EmitOver(float deltaTime);
     void EmitAtRate(float segment, float segmentStart, float deltaTime);
     void Spawn(float age);
-    bool Advance(Particle& p, float dt) const;
+    bool Advance(Particle& p, float dt, bool tracked) const;
 
     std::vector<Particle> buffer_;
     int count_ = 0;
     ParticleRandom random_;
+    const ParticleMotion* motion_ = nullptr;  // looked up on waking, or at the first use before
     Pose pose_;
     float time_ = 0;
     float rateCarry_ = 0;  // fraction of a particle owed by the rate

@@ -14,6 +14,52 @@ namespace {
 
 using ParticleEmission = ParticleScene;
 
+// Without motion a system is born, ages and ends exactly as with it: the same
+// counts, ages and sizes frame by frame (sizes come from draws made after each
+// particle's direction, so they also show that the random stream kept step), and
+// the stop action on the same frame.
+TEST(ParticleMotionOff, LivesAndDrawsMatchAMovingSystem) {
+    struct Run {
+        Runtime rt;
+        ParticleSystem* ps = nullptr;
+        explicit Run(bool tracked) {
+            Runtime::CurrentScope use(&rt);
+            rt.Service<ParticleMotion>().tracked = tracked;
+            rt.scenes().SetBuildList({"Main"});
+            rt.scenes().LoadScene("Main");
+            GameObject& holder = GameObject::Create("fx");
+            holder.transform().SetPosition({1, 2, 3});
+            holder.transform().SetRotation(Quaternion::Euler(30, 40, 0));
+            ps = &holder.AddComponent<ParticleSystem>();
+            ps->simulationSpace = ParticleSimulationSpace::World;
+            ps->gravityModifier = 1;
+            ps->burstCount = 5;
+            ps->emissionRate = 30;
+            ps->duration = 0.5f;
+            ps->looping = false;
+            ps->startLifetime = {0.1f, 0.6f};
+            ps->startSize = {0.5f, 2};
+            ps->startSpeed = {1, 4};
+            ps->shapeRadius = 0.5f;
+            ps->maxParticles = 12;
+            ps->stopAction = ParticleStopAction::Disable;
+        }
+        std::vector<float> Frame(float dt) {
+            Runtime::CurrentScope use(&rt);
+            rt.Step(dt);
+            std::vector<float> seen{static_cast<float>(ps->particleCount()), ps->gameObject().activeSelf() ? 1.0f : 0.0f};
+            for (const Particle& p : ps->particles()) seen.insert(seen.end(), {p.age, p.lifetime, p.size});
+            return seen;
+        }
+    };
+    Run moving(true), still(false);
+    for (int frame = 0; frame < 50; ++frame) {
+        SCOPED_TRACE(frame);
+        ASSERT_EQ(moving.Frame(1.0f / 30), still.Frame(1.0f / 30));
+    }
+    EXPECT_FALSE(still.ps->gameObject().activeSelf());
+}
+
 TEST_F(ParticleEmission, CountsFollowBurstsRatesLifetimesAndCapacity) {
     struct Case {
         const char* what;
