@@ -108,9 +108,12 @@ void ParticleSystem::Simulate(float dt) {
     const bool tracked = Tracked();
     if (tracked) CapturePose();
     int live = 0;
+    // In place; the living close ranks over the dead, stable so draw order does not shuffle.
     for (int i = 0; i < count_; ++i) {
-        Particle p = buffer_[i];
-        if (Advance(p, dt, tracked)) buffer_[live++] = p;  // stable, so draw order does not shuffle
+        Particle& p = buffer_[i];
+        if (!Advance(p, dt, tracked)) continue;
+        if (live != i) buffer_[live] = p;
+        ++live;
     }
     count_ = live;
 
