@@ -19,7 +19,8 @@ public:
 };
 
 // Calls every receiver on `target`, each Guarded (a throwing receiver is logged and
-// the others still run). Returns how many there were. Allocates nothing.
+// the others still run; one that destroys `target` ends the delivery). Returns how
+// many were called. Allocates nothing.
 int SendAnimationEvent(GameObject& target, std::string_view function);
 
 }  // namespace engine
