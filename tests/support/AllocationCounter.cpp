@@ -3,25 +3,36 @@
 #include <cstdlib>
 #include <new>
 
+#if __has_include(<execinfo.h>)
 #include <execinfo.h>
 #include <unistd.h>
+#elif defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 namespace {
 thread_local long g_allocations = 0;
 thread_local bool g_counting = false;
 
 // STACKSHOT_ALLOC_TRACE=1 prints the call stack of every counted allocation to
-// stderr (frames as module+offset, for addr2line), to find where a frame allocates.
+// stderr (natively frames as module+offset, for addr2line), to find where a frame
+// allocates.
 void Count() {
     ++g_allocations;
     static const bool trace = std::getenv("STACKSHOT_ALLOC_TRACE") != nullptr;
     if (!trace) return;
-    g_counting = false;  // backtrace() may allocate the first time
+    g_counting = false;  // walking the stack may allocate the first time
+#if __has_include(<execinfo.h>)
     void* frames[48];
     const int n = ::backtrace(frames, 48);
     static const char kMark[] = "counted allocation:\n";
-    if (::write(2, kMark, sizeof kMark - 1) < 0) return;
-    ::backtrace_symbols_fd(frames, n, 2);
+    if (::write(2, kMark, sizeof kMark - 1) >= 0) ::backtrace_symbols_fd(frames, n, 2);
+#elif defined(__EMSCRIPTEN__)
+    // Names show when the suite is linked with --profiling-funcs.
+    static char stack[8192];
+    emscripten_get_callstack(EM_LOG_C_STACK, stack, sizeof stack);
+    emscripten_log(EM_LOG_CONSOLE, "counted allocation:\n%s", stack);
+#endif
     g_counting = true;
 }
 
