@@ -1,7 +1,5 @@
 #include "game/feedback/FxKind.h"
 
-#include <array>
-
 namespace stackshot {
 
 const char* ToString(FxKind type) {
@@ -16,16 +14,19 @@ const char* ToString(FxKind type) {
     return "";
 }
 
-const std::string& PoolNameOf(FxKind type) {
-    // Formed once, so playing an effect builds no string.
-    static const auto names = [] {
-        std::array<std::string, kFxKindCount> all;
-        for (int i = 0; i < kFxKindCount; ++i) all[i] = std::string(ToString(static_cast<FxKind>(i))) + "FX";
-        return all;
-    }();
-    static const std::string none;
-    const auto index = static_cast<int>(type);
-    return index >= 0 && index < kFxKindCount ? names[static_cast<size_t>(index)] : none;
+std::string_view PoolNameOf(FxKind type) {
+    // Literals, so that the first effect played builds no string either (a
+    // table formed on first use would allocate inside a running frame where a
+    // name does not fit inside a string object).
+    switch (type) {
+        case FxKind::BulletHit: return "BulletHitFX";
+        case FxKind::Money: return "MoneyFX";
+        case FxKind::GateEnter: return "GateEnterFX";
+        case FxKind::GateHit: return "GateHitFX";
+        case FxKind::Plank: return "PlankFX";
+        case FxKind::Brick: return "BrickFX";
+    }
+    return "";
 }
 
 }  // namespace stackshot

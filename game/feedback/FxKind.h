@@ -1,7 +1,7 @@
 #pragma once
 // The kinds of pooled effect. An effect of kind X comes from the pool "XFX".
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace stackshot {
 
@@ -18,6 +18,6 @@ inline constexpr int kFxKindCount = 6;
 
 const char* ToString(FxKind type);
 // "{0}FX" with the type's name; empty for a value outside the list (no pool has it).
-const std::string& PoolNameOf(FxKind type);
+std::string_view PoolNameOf(FxKind type);
 
 }  // namespace stackshot

@@ -23,13 +23,24 @@ int MiniGameArea::SpareCapacity() const {
     return stats->CapacityLevel() - static_cast<int>(tower->Stickmen().size());
 }
 
+void MiniGameArea::Start() {
+    // The sign's longest text: "+10 " and the header.
+    if (textMesh) textMesh->text.reserve(header.size() + 4);
+}
+
 void MiniGameArea::AddReward(float) {
     const int spare = SpareCapacity();
     // Never negative, never above the limit; the "+" goes with a positive count.
     const int shown = std::clamp(spare, 0, kMaxShown);
     if (shown == shownSpare || !textMesh) return;  // rebuilt only when it changes
     shownSpare = shown;
-    textMesh->text = (shown > 0 ? "+" : "") + std::to_string(shown) + " " + header;
+    // Written into the sign's own buffer, whose room Start made.
+    std::string& sign = textMesh->text;
+    sign.clear();
+    if (shown > 0) sign += '+';
+    sign += std::to_string(shown);  // at most two digits: no room needed
+    sign += ' ';
+    sign += header;
 }
 
 void MiniGameArea::GetReward() {

@@ -34,6 +34,8 @@ public:
     // for display only.
     void GetReward();
 
+    void Start() override;
+
 private:
     int shownSpare = -1;  // what the sign says; -1 until first refreshed
 };

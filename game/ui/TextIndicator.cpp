@@ -17,11 +17,14 @@ constexpr float kTweenTime = 0.25f;
 void TextIndicator::Play(float value, std::string_view text, int digitsAfterPoint) {
     if (!show) return;
     if (textMesh) {
-        std::string label = value >= 0 ? "+" : "";
+        // Written into the text's own buffer, whose room Start made: a string
+        // of a few words may not fit inside a string object on every platform.
+        std::string& label = textMesh->text;
+        label.clear();
+        if (value >= 0) label += '+';
         label += Utils::LimitedFloatWithDot(value, digitsAfterPoint, true);
         label += ' ';
         label += text;
-        textMesh->text = std::move(label);
 
         KillTweens();
         engine::Transform& t = textMesh->transform();
@@ -33,6 +36,10 @@ void TextIndicator::Play(float value, std::string_view text, int digitsAfterPoin
     }
     countdown = true;
     timer = 0;
+}
+
+void TextIndicator::Start() {
+    if (textMesh) textMesh->text.reserve(kTextRoom);
 }
 
 void TextIndicator::Update() {

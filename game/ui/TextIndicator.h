@@ -35,9 +35,13 @@ public:
     void Play(float value, std::string_view text, int digitsAfterPoint);
 
     void Awake() override { RegisteredInstance<TextIndicator>::Set(this); }
+    void Start() override;
     void Update() override;
 
 private:
+    // Room for the longest text: a sign, a value with its decimals and a word.
+    static constexpr size_t kTextRoom = 48;
+
     void Hide();
     void KillTweens();
 

@@ -62,7 +62,7 @@ struct EffectsTest : ::testing::Test {
             auto& managers = GameObject::Create("Managers");
             pools = &managers.AddComponent<PoolManager>();
             for (int t = 0; t < kFxKindCount; ++t) {
-                const std::string& name = PoolNameOf(static_cast<FxKind>(t));
+                const std::string name(PoolNameOf(static_cast<FxKind>(t)));
                 pools->pools.push_back({name, 1, Sparks(name)});
             }
             pools->pools.push_back({"FinishObjectFX", 1, Sparks("FinishObjectFX")});
