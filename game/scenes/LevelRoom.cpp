@@ -65,28 +65,59 @@ void Walk(engine::Transform& t, bool redirected, Found& found) {
     for (int i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i), redirected, found);
 }
 
+// The pooled items' counts, those resting under the manager apart: the walk of
+// every loaded scene below takes them from here instead of counting the
+// thousands of pieces of the pooled copies a second time.
+struct PooledCounts {
+    const engine::Transform* home = nullptr;  // the manager's own object
+    Found all, atHome;
+};
+
+PooledCounts CountPooled() {
+    PooledCounts counts;
+    PoolManager* pools = PoolManager::Instance();
+    if (!pools) return counts;
+    counts.home = &pools->transform();
+    for (const auto& items : pools->pooledItems)
+        for (const auto& item : items)
+            if (engine::GameObject* go = item.Get()) {
+                Found one;
+                Count(go->transform(), one);
+                counts.all += one;
+                if (go->transform().parent() == counts.home) counts.atHome += one;
+            }
+    return counts;
+}
+
+// Every collider and body at and below `t`, the manager's resting items taken
+// as counted (nothing else is kept under it but its empty building holder).
+void CountAround(const engine::Transform& t, const PooledCounts& pooled, Found& found) {
+    for (const auto& c : t.gameObject().components()) Tally(*c, found);
+    if (&t == pooled.home) {
+        found += pooled.atHome;
+        return;
+    }
+    for (const engine::Transform* child : t.children()) CountAround(*child, pooled, found);
+}
+
 // Every collider and body of every loaded scene (the main one holds the pools),
 // active or not, and of the level being built: at most that many are in the
 // physics world at once.
-Found AllLoaded(engine::Scene& level, const Found& inLevel) {
+Found AllLoaded(engine::Scene& level, const Found& inLevel, const PooledCounts& pooled) {
     Found all;
     auto& scenes = engine::Runtime::Current().scenes();
     for (int i = 0; i < scenes.sceneCount(); ++i)
-        for (engine::GameObject* root : scenes.GetSceneAt(i).GetRootGameObjects()) Count(root->transform(), all);
+        for (engine::GameObject* root : scenes.GetSceneAt(i).GetRootGameObjects())
+            CountAround(root->transform(), pooled, all);
     if (!scenes.GetSceneByName(level.name())) all += inLevel;  // not listed while it is built
     return all;
 }
 
 // The pooled items' bodies may be knocked off to the top of the pools' scene.
-void RoomForPooledBodies() {
+void RoomForPooledBodies(const PooledCounts& pooled) {
     PoolManager* pools = PoolManager::Instance();
     engine::Scene* scene = pools ? pools->gameObject().scene() : nullptr;
-    if (!scene) return;
-    Found inPools;
-    for (const auto& items : pools->pooledItems)
-        for (const auto& item : items)
-            if (engine::GameObject* go = item.Get()) Count(go->transform(), inPools);
-    scene->ReserveRoots(inPools.bodies);
+    if (scene) scene->ReserveRoots(pooled.all.bodies);
 }
 
 constexpr size_t kLevelSequences = 32;
@@ -115,8 +146,9 @@ void MakeRoomForTheRun(engine::Scene& level) {
     Found found;
     for (engine::GameObject* root : level.GetRootGameObjects()) Walk(root->transform(), false, found);
     level.ReserveRoots(found.bodies + found.colliders);  // bodies knocked off, pickups dropped
-    RoomForPooledBodies();
-    const Found all = AllLoaded(level, found);
+    const PooledCounts pooled = CountPooled();
+    RoomForPooledBodies(pooled);
+    const Found all = AllLoaded(level, found, pooled);
     engine::PhysicsWorld::Current().Reserve(all.colliders, all.bodies);
 }
 
