@@ -20,10 +20,7 @@ Quaternion Quaternion::Euler(Vector3 d) {
     return qy * qx * qz;
 }
 
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-    // Most objects are not rotated: skip the product for the identity.
-    if (x == 0 && y == 0 && z == 0 && w == 1) return o;
-    if (o.x == 0 && o.y == 0 && o.z == 0 && o.w == 1) return *this;
+Quaternion Quaternion::Product(const Quaternion& o) const {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
             w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
 }

@@ -26,7 +26,13 @@ struct Quaternion {
     Quaternion Normalized() const;
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
 
-    Quaternion operator*(const Quaternion& o) const;
+    // Inline for the identity on either side (most scene objects are unrotated),
+    // which returns the other as it is.
+    Quaternion operator*(const Quaternion& o) const {
+        if (x == 0 && y == 0 && z == 0 && w == 1) return o;
+        if (o.x == 0 && o.y == 0 && o.z == 0 && o.w == 1) return *this;
+        return Product(o);
+    }
     // Inline for the identity (most scene objects are unrotated), which returns v as it is.
     Vector3 operator*(Vector3 v) const {
         if (x == 0 && y == 0 && z == 0) return v;  // the identity (or its negation)
@@ -36,6 +42,7 @@ struct Quaternion {
 
 private:
     Vector3 Rotate(Vector3 v) const;
+    Quaternion Product(const Quaternion& o) const;
 };
 
 }  // namespace engine

@@ -32,17 +32,10 @@ struct WorldShape {
 };
 
 // A transform's world pose as the engine composes it: position, rotation and the
-// product of the scales (lossy scale).
-struct Pose {
-    Vector3 position;
-    Quaternion rotation;
-    Vector3 scale{1, 1, 1};
-};
-// The transform keeps its world pose between changes.
-inline Pose WorldPose(const Transform& t) {
-    const Transform::WorldValues& w = t.world();
-    return {w.position, w.rotation, w.scale};
-}
+// product of the scales (lossy scale). The transform keeps it between changes, and
+// shapes read it where it is kept.
+using Pose = Transform::WorldValues;
+inline const Pose& WorldPose(const Transform& t) { return t.world(); }
 
 // Inline: every moved collider takes its shape again each step.
 namespace shapedetail {

@@ -23,12 +23,6 @@ Transform::~Transform() {
     if (journaled_) journal_->changed[journalIndex_] = nullptr;
 }
 
-void Transform::Enlist() {
-    journaled_ = true;
-    journalIndex_ = static_cast<uint32_t>(journal_->changed.size());
-    journal_->changed.push_back(this);  // keeps its capacity across clears: no steady-state allocation
-}
-
 uint64_t Transform::latestVersion() { return Runtime::Current().transforms().lastVersion; }
 
 const std::vector<Transform*>& Transform::Journal() { return Runtime::Current().transforms().changed; }
@@ -91,11 +85,7 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
     return w.position + w.rotation * Vector3::Scale(w.scale, local);
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const WorldValues& w = World();
-    Vector3 v = w.rotation.Inverse() * (world - w.position);
-    const Vector3& s = w.scale;
-    if (s == Vector3::One()) return v;  // times 1 on each axis: the same bits
+Vector3 Transform::Unscale(Vector3 v, Vector3 s) {
     return {v.x * SafeInverse(s.x), v.y * SafeInverse(s.y), v.z * SafeInverse(s.z)};
 }
 

@@ -55,7 +55,14 @@ public:
     Vector3 up() const { return rotation() * Vector3::Up(); }
 
     Vector3 TransformPoint(Vector3 local) const;
-    Vector3 InverseTransformPoint(Vector3 world) const;
+    // Inline: setting a child's world position goes through its parent's, and most
+    // parents (pools, holders) are at unit scale.
+    Vector3 InverseTransformPoint(Vector3 world) const {
+        const WorldValues& w = World();
+        Vector3 v = w.rotation.Inverse() * (world - w.position);
+        if (w.scale == Vector3::One()) return v;  // times 1 on each axis: the same bits
+        return Unscale(v, w.scale);
+    }
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
     void LookAt(Vector3 worldTarget, Vector3 up = Vector3::Up());
     void Translate(Vector3 worldDelta) { SetPosition(position() + worldDelta); }
@@ -115,7 +122,13 @@ private:
         if (!worldStale_) MarkWorldStale();
         if (!journaled_) Enlist();
     }
-    void Enlist();
+    // Inline: a moving object joins on its first change in every step. The journal
+    // has room for every live transform, so this never allocates.
+    void Enlist() {
+        journaled_ = true;
+        journalIndex_ = static_cast<uint32_t>(journal_->changed.size());
+        journal_->changed.push_back(this);
+    }
     void CountBelow(int delta);  // collidersBelow on this and every parent
     void LayerChanged() {
         ++journal_->layerChanges;
@@ -129,6 +142,7 @@ private:
         return world_;
     }
     void RefreshWorld() const;
+    static Vector3 Unscale(Vector3 v, Vector3 scale);  // v divided by scale, 0 where a factor is 0
     template <class T>
     void Assign(T& field, const T& value) {
         if (field == value) return;  // rewriting the same value is not a move
