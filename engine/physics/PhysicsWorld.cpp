@@ -64,6 +64,7 @@ void PhysicsWorld::Add(Collider& c) {
     s.scanIndex = static_cast<uint32_t>(scan_.size());
     scan_.push_back({&t, s.go, id});
     c.transform().CountColliders(1);
+    c.transform().SetColliderHint(id);
     c.world_ = this;
     c.slot_ = id;
     s.shape = c.ShapeAt(WorldPose(t));
@@ -172,7 +173,16 @@ void PhysicsWorld::Refresh() {
         if (!t || t->collidersBelow() == 0) continue;
         bool covered = false;
         for (const Transform* p = t->parent(); p && !covered; p = p->parent()) covered = p->InJournal();
-        if (!covered) RefreshBelow(*t);
+        if (covered) continue;
+        // The usual mover, a bullet: one collider, on the object itself.
+        if (t->collidersBelow() == 1 && t->collidersHere() == 1) {
+            uint32_t id = t->colliderHint();
+            if (id < slots_.size() && slots_[id].collider && scan_[slots_[id].scanIndex].transform == t) {
+                if (slots_[id].go->activeInHierarchy()) Reshape(id);
+                continue;
+            }
+        }
+        RefreshBelow(*t);
     }
     Transform::ClearJournal();
     // The journal was the current runtime's: its layers are seen only if that is ours.

@@ -109,6 +109,10 @@ public:
     // Of those, the ones on this object itself.
     uint32_t collidersHere() const { return collidersHere_; }
     void CountColliders(int delta);
+    // The id the world gave the last collider registered here: a hint, which the
+    // world checks before use, to reach a lone collider without a look at components.
+    uint32_t colliderHint() const { return colliderHint_; }
+    void SetColliderHint(uint32_t id) { colliderHint_ = id; }
 
     // How many times an object of the current runtime took a new layer. A reader
     // that keeps layers (physics) knows from it whether any may have changed.
@@ -166,6 +170,7 @@ private:
     uint32_t journalIndex_ = 0;
     uint32_t collidersBelow_ = 0;
     uint32_t collidersHere_ = 0;
+    uint32_t colliderHint_ = 0;
     mutable WorldValues world_;
 };
 

@@ -111,4 +111,41 @@ TEST_F(MovedSubtree, EveryColliderOnAndBelowAMovedObjectIsSeen) {
                             "p.Enter(a)"}));
 }
 
+// A moved object with one collider left on it is seen, whichever of its colliders
+// came and went before, and whoever took the ids of those that went.
+TEST_F(MovedSubtree, TheOneColliderLeftOnAMovedObjectIsSeen) {
+    struct Case {
+        const char* name;
+        std::function<void(PhysicsScene&, GameObject& b)> before;  // b has one box, at z = 5
+    };
+    const Case cases[] = {
+        {"a second one made and disabled",
+         [](PhysicsScene&, GameObject& b) { b.AddComponent<SphereCollider>().SetEnabled(false); }},
+        {"a second one disabled, its id taken by another object's",
+         [](PhysicsScene& s, GameObject& b) {
+             b.AddComponent<SphereCollider>().SetEnabled(false);
+             s.Box("far", {0, 0, 50});
+         }},
+        {"a second one destroyed, then the first disabled and enabled again",
+         [](PhysicsScene& s, GameObject& b) {
+             GameObject::Destroy(b.AddComponent<SphereCollider>());
+             s.Step();
+             b.GetComponent<BoxCollider>()->SetEnabled(false);
+             b.GetComponent<BoxCollider>()->SetEnabled(true);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsScene s;
+        s.Box("a", {0, 0, 0});
+        auto& b = s.Box("b", {0, 0, 5}).gameObject();
+        c.before(s, b);
+        s.Settle();
+        ASSERT_TRUE(s.Take().empty());
+        b.transform().SetPosition({0, 0, 0});
+        s.Step();
+        EXPECT_EQ(s.Take(), (Calls{"a.Enter(b)", "b.Enter(a)"}));
+    }
+}
+
 }  // namespace stackshot::test
