@@ -14,14 +14,6 @@ constexpr double kTimeEpsilon = 1e-5;
 
 double Now(const Clock& c, bool unscaled) { return unscaled ? c.unscaledTime : c.time; }
 
-// The first tick strictly after `now` on the grid of `period` from `next`.
-double AfterNow(double next, double period, double now) {
-    if (period <= 0) return now;
-    next += period;
-    if (next <= now + kTimeEpsilon) next += period * (std::floor((now + kTimeEpsilon - next) / period) + 1);
-    return next;
-}
-
 // period < 0: a one-shot timer.
 Observable<long> MakeTimer(float due, float period, TimeMode mode) {
     return Observable<long>([due, period, mode](Observer<long> down) -> Subscription {
@@ -52,7 +44,7 @@ Observable<long> MakeTimer(float due, float period, TimeMode mode) {
         st->tick = service.timers.Subscribe(Observer<long>{[st](long) {
                                                                if (st->stopped) return;
                                                                double now = Now(*st->clock, st->unscaled);
-                                                               if (now + kTimeEpsilon < st->next) return;
+                                                               if (!IsDue(st->next, now)) return;
                                                                auto keep = st;  // completing drops this callback
                                                                long value = keep->count++;
                                                                Guarded("timer", [&] { keep->down.Next(value); });
@@ -62,7 +54,7 @@ Observable<long> MakeTimer(float due, float period, TimeMode mode) {
                                                                    Guarded("timer", [&] { keep->down.Completed(); });
                                                                    return;
                                                                }
-                                                               keep->next = AfterNow(keep->next, keep->period, now);
+                                                               keep->next = NextTickAfter(keep->next, keep->period, now);
                                                            },
                                                            {}});
         return detail::DisposeState(st);
@@ -70,6 +62,15 @@ Observable<long> MakeTimer(float due, float period, TimeMode mode) {
 }
 
 }  // namespace
+
+bool IsDue(double next, double now) { return !(now + kTimeEpsilon < next); }
+
+double NextTickAfter(double next, double period, double now) {
+    if (period <= 0) return now;
+    next += period;
+    if (next <= now + kTimeEpsilon) next += period * (std::floor((now + kTimeEpsilon - next) / period) + 1);
+    return next;
+}
 
 Observable<long> Timer(float due, TimeMode mode) { return MakeTimer(due, -1.0f, mode); }
 Observable<long> Timer(float due, float period, TimeMode mode) { return MakeTimer(due, std::fmax(period, 0.0f), mode); }

@@ -17,4 +17,12 @@ Observable<long> Timer(float due, float period, TimeMode mode = TimeMode::Scaled
 // A value every `period` seconds.
 Observable<long> Interval(float period, TimeMode mode = TimeMode::Scaled);
 
+// The rule every timer keeps, for a component that checks its own time from an
+// update: a moment `next` is due at `now` once `now` is within a frame sum's
+// rounding of it, and a repeating one then moves to its first tick strictly
+// after `now` on the grid of `period` from `next` (ticks a long frame passed
+// are dropped; a period that is not positive means every frame).
+bool IsDue(double next, double now);
+double NextTickAfter(double next, double period, double now);
+
 }  // namespace engine::rx

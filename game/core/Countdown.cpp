@@ -1,7 +1,6 @@
 #include "game/core/Countdown.h"
 
-#include <cmath>
-
+#include "engine/rx/Timers.h"
 #include "engine/time/Time.h"
 
 namespace stackshot {
@@ -15,14 +14,9 @@ void Countdown::Start(double due, double period) {
 bool Countdown::Reached() {
     if (!armed_) return false;
     const double now = engine::Time::Now();
-    if (now + kDueEpsilon < next_) return false;
-    if (period_ <= 0) {
-        armed_ = false;
-        return true;
-    }
-    // The first moment strictly after now on the grid, skipping any a long frame passed.
-    next_ += period_;
-    if (next_ <= now + kDueEpsilon) next_ += period_ * (std::floor((now + kDueEpsilon - next_) / period_) + 1);
+    if (!engine::rx::IsDue(next_, now)) return false;
+    if (period_ <= 0) armed_ = false;
+    else next_ = engine::rx::NextTickAfter(next_, period_, now);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A moment of game time that a component waits for, checked from its own Update
-// or LateUpdate the way the runtime's timers check theirs (due within kDueEpsilon
-// is due now, as frame times are float sums), so that arming it in a frame of
+// or LateUpdate by the rule the runtime's timers keep (engine::rx::IsDue and
+// NextTickAfter: due within a frame sum's rounding is due now), so that arming it in a frame of
 // play allocates nothing. One-shot, or repeating every `period` seconds on the
 // grid of its first moment. It does not run by itself: a component whose updates
 // do not run (it is disabled) reaches nothing, so a wait that must outlive that
@@ -18,7 +18,6 @@ public:
     bool Reached();
 
 private:
-    static constexpr double kDueEpsilon = 1e-5;
     double next_ = 0;
     double period_ = -1;
     bool armed_ = false;
