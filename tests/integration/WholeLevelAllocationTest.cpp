@@ -13,8 +13,6 @@
 #include <ostream>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
@@ -44,17 +42,19 @@ protected:
     void SetUp() override {
         AutoplayFixture::SetUp();
         // The real store: a stored change is written through to its file in the frame.
-        store = std::make_unique<engine::SqlitePrefsStore>(MakeTempDir("alloc-prefs") + "/prefs.db");
+        dir = MakeTempDir("alloc-prefs");
+        store = std::make_unique<engine::SqlitePrefsStore>(dir + "/prefs.db");
         engine::Prefs::Install(store.get());
-        logPath =
-            (std::filesystem::temp_directory_path() / ("stackshot-alloc-analytics-" + std::to_string(::getpid()) + ".jsonl"))
-                .string();
-        KestunReporter::SetLogPath(logPath);
+        KestunReporter::SetLogPath(dir + "/analytics.jsonl");
     }
     void TearDown() override {
         engine::Prefs::Install(&prefs);
         KestunReporter::SetLogPath("");
-        std::filesystem::remove(logPath);
+        store.reset();
+        // Gone after each case: folders left behind would collide with the names
+        // a later run's mkdtemp tries, where its random source repeats (wasm).
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
         AutoplayFixture::TearDown();
     }
     void StepFrame(float dt) override {
@@ -71,8 +71,8 @@ protected:
         engine::Prefs::SetInt("virtualLevel", level);
     }
 
+    std::string dir;  // the progress file and the analytics log
     std::unique_ptr<engine::SqlitePrefsStore> store;
-    std::string logPath;
     long lastStep = 0;
 };
 
